@@ -1,0 +1,651 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <exception>
+#include <map>
+
+namespace eng {
+
+namespace {
+Engine* g_engine = nullptr;
+
+std::map<std::string, SceneBuilder>& SceneRegistry() {
+  static std::map<std::string, SceneBuilder> registry;
+  return registry;
+}
+}  // namespace
+
+namespace detail {
+double GameTime() { return Engine::Get().time.time; }
+double RealTime() { return Engine::Get().time.realtime; }
+uint64_t FrameCount() { return Engine::Get().time.frameCount; }
+}  // namespace detail
+
+const Time& Time::Now() { return Engine::Get().time; }
+
+void Routine::promise_type::unhandled_exception() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    Log::Error(std::string("A routine stopped on an exception: ") + e.what());
+  } catch (...) {
+    Log::Error("A routine stopped on an unknown exception");
+  }
+}
+
+Engine::Engine() { sceneId_ = nextSceneId_++; }
+
+Engine::~Engine() {
+  // Routine frames first (they may hold handles), then every object, then the modules.
+  for (auto& t : tasks_)
+    if (t.h) t.h.destroy();
+  tasks_.clear();
+  invokes_.clear();
+  auto order = world_.ObjectOrder();
+  for (SlotId id : order)
+    if (GameObject* g = world_.Object(id)) {
+      for (Module* m : moduleOrder_) m->OnTeardown(*g);
+      for (auto& c : g->components_) world_.FreeComponent(c->self_);
+    }
+  for (SlotId id : order) world_.FreeObject(id);
+  moduleOrder_.clear();
+  modules_.clear();
+}
+
+Engine& Engine::Get() {
+  if (!g_engine) g_engine = new Engine();
+  return *g_engine;
+}
+
+Engine& Engine::Reset() {
+  if (g_engine) delete g_engine;  // g_engine still names the old engine while it dies
+  g_engine = new Engine();
+  return *g_engine;
+}
+
+std::vector<Module*> Engine::SortedModules() const {
+  std::vector<Module*> ms = moduleOrder_;
+  std::stable_sort(ms.begin(), ms.end(), [](Module* a, Module* b) { return a->Order() < b->Order(); });
+  return ms;
+}
+
+// ---------------------------------------------------------------- the frame
+
+void Engine::Frame(float dt) {
+  if (!(dt > 0.0f)) dt = 1.0f / 60.0f;  // never a zero or negative frame time
+  inFrame_ = true;
+  time.frameCount++;
+  time.unscaledDeltaTime = dt;
+  time.deltaTime = dt * time.timeScale;
+  time.time += time.deltaTime;
+  time.realtime += dt;
+  auto modules = SortedModules();
+
+  // 1. Input and UI events.
+  for (Module* m : modules) m->Input();
+
+  // 2. Fixed physics steps.
+  fixedAccumulator_ += time.deltaTime;
+  int steps = 0;
+  while (fixedAccumulator_ + 1e-9 >= time.fixedDeltaTime && steps < 8) {
+    fixedAccumulator_ -= time.fixedDeltaTime;
+    for (Module* m : modules) m->FixedStep(time.fixedDeltaTime);
+    ++steps;
+  }
+  if (steps == 8) fixedAccumulator_ = 0.0;
+
+  RunStarts();       // 3.
+  RunUpdates();      // 4.
+  RunRoutines();     // 5.
+  RunInvokes();      // 6.
+  tweens.Step(time.deltaTime, time.frameCount);  // 7.
+  for (Module* m : modules) m->LateFrame();
+
+  // 8. End of frame.
+  Teardown();
+  if (!pendingScene_.empty()) {
+    std::string name = std::exchange(pendingScene_, {});
+    DoLoadScene(name);
+  }
+  CompactLists();
+  inFrame_ = false;
+}
+
+void Engine::RunStarts() {
+  if (startQueue_.empty()) return;
+  std::vector<SlotId> batch = std::exchange(startQueue_, {});
+  struct Item {
+    int priority;
+    uint64_t order;
+    SlotId id;
+  };
+  std::vector<Item> items;
+  for (SlotId id : batch)
+    if (Component* c = world_.ComponentAt(id)) items.push_back({c->FirstFramePriority(), c->order_, id});
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    return a.priority != b.priority ? a.priority < b.priority : a.order < b.order;
+  });
+  for (const Item& it : items) {
+    Component* c = world_.ComponentAt(it.id);
+    if (!c) continue;
+    c->startQueued_ = false;
+    if (c->started_ || c->IsDestroyed() || !c->isActiveAndEnabled()) continue;  // re-queued on enable
+    c->started_ = true;
+    c->Start();
+  }
+}
+
+void Engine::RunUpdates() {
+  size_t n = compOrder_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = world_.ComponentAt(compOrder_[i]);
+    if (!c) continue;
+    if (!c->started_ || !c->enabled_ || c->destroyed_) continue;
+    GameObject* g = c->owner_.get();
+    if (!g || g->destroyed_ || !g->activeInHierarchy()) continue;
+    c->Update();
+  }
+}
+
+// ---------------------------------------------------------------- routines
+
+RoutineId Engine::StartRoutine(Component* owner, Routine r) {
+  Routine::Handle h = r.Release();
+  if (!h) return 0;
+  if (!owner || owner->IsDestroyed() || !owner->gameObject()->activeInHierarchy() || owner->gameObject()->IsTemplate()) {
+    h.destroy();
+    Log::Error("A routine cannot start on an inactive or destroyed object");
+    return 0;
+  }
+  RoutineId id = nextRoutine_++;
+  tasks_.push_back({id, owner->self_, h});
+  owner->routineCount_++;
+  Resume(tasks_.size() - 1);
+  return id;
+}
+
+void Engine::Resume(size_t index) {
+  tasks_[index].running = true;
+  Routine::Handle h = tasks_[index].h;
+  h.resume();  // may start routines (tasks_ grows) or kill this one
+  Task& t = tasks_[index];
+  t.running = false;
+  if (h.done() || t.dead) {
+    h.destroy();
+    t.h = {};
+    if (!t.dead) {
+      t.dead = true;
+      if (Component* c = world_.ComponentAt(t.owner)) c->routineCount_--;
+    }
+  }
+}
+
+void Engine::RunRoutines() {
+  size_t n = tasks_.size();
+  const uint64_t frame = time.frameCount;
+  for (size_t i = 0; i < n; ++i) {
+    if (tasks_[i].dead) continue;
+    Component* c = world_.ComponentAt(tasks_[i].owner);
+    if (!c) {
+      tasks_[i].h.destroy();
+      tasks_[i].h = {};
+      tasks_[i].dead = true;
+      continue;
+    }
+    if (c->IsDestroyed()) continue;  // dies at teardown
+    const WaitState& w = tasks_[i].h.promise().wait;
+    if (w.frame >= frame) continue;
+    bool ready = false;
+    switch (w.kind) {
+      case WaitState::Kind::Seconds: ready = time.time + kTimeEpsilon >= w.deadline; break;
+      case WaitState::Kind::RealSeconds: ready = time.realtime + kTimeEpsilon >= w.deadline; break;
+      case WaitState::Kind::NextFrame: ready = true; break;
+      case WaitState::Kind::Condition: ready = !w.condition || w.condition(); break;
+      case WaitState::Kind::None: ready = true; break;
+    }
+    if (ready && !tasks_[i].dead) Resume(i);
+  }
+}
+
+void Engine::KillRoutinesOf(SlotId owner) {
+  Component* c = world_.ComponentAt(owner);
+  if (c && c->routineCount_ == 0) return;
+  for (auto& t : tasks_) {
+    if (t.dead || !(t.owner == owner)) continue;
+    t.dead = true;
+    if (c) c->routineCount_--;
+    if (!t.running) {  // a running frame is destroyed when it next suspends
+      t.h.destroy();
+      t.h = {};
+    }
+  }
+}
+
+void Engine::StopRoutine(Component* owner, RoutineId id) {
+  for (auto& t : tasks_) {
+    if (t.dead || t.id != id || !(t.owner == owner->self_)) continue;
+    t.dead = true;
+    owner->routineCount_--;
+    if (!t.running) {
+      t.h.destroy();
+      t.h = {};
+    }
+  }
+}
+
+void Engine::StopRoutines(Component* owner) { KillRoutinesOf(owner->self_); }
+
+size_t Engine::RoutineCount() const {
+  size_t n = 0;
+  for (const auto& t : tasks_) n += !t.dead;
+  return n;
+}
+
+// ---------------------------------------------------------------- delayed calls
+
+void Engine::AddInvoke(Component* owner, std::string_view method, float delay, float interval) {
+  if (!owner || owner->IsDestroyed()) return;
+  invokes_.push_back({owner->self_, std::string(method), time.time + double(std::max(0.0f, delay)),
+                      interval, time.frameCount});
+}
+
+void Engine::CancelInvoke(Component* owner, std::string_view method) {
+  for (auto& inv : invokes_)
+    if (inv.owner == owner->self_ && (method.empty() || inv.method == method)) inv.dead = true;
+}
+
+bool Engine::IsInvoking(const Component* owner, std::string_view method) const {
+  for (const auto& inv : invokes_)
+    if (!inv.dead && inv.owner == owner->slotId() && (method.empty() || inv.method == method)) return true;
+  return false;
+}
+
+void Engine::RunInvokes() {
+  size_t n = invokes_.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (invokes_[i].dead) continue;
+    Component* c = world_.ComponentAt(invokes_[i].owner);
+    if (!c) {
+      invokes_[i].dead = true;
+      continue;
+    }
+    if (c->IsDestroyed() || invokes_[i].frame >= time.frameCount) continue;
+    if (time.time + kTimeEpsilon < invokes_[i].deadline) continue;
+    std::string method = invokes_[i].method;
+    if (invokes_[i].interval < 0.0f) {
+      invokes_[i].dead = true;
+    } else {
+      invokes_[i].deadline += std::max(1e-4, double(invokes_[i].interval));
+      invokes_[i].frame = time.frameCount;
+    }
+    if (!c->CallMethod(method)) Log::Error("Delayed call: no method " + method + " on " + c->gameObject()->name);
+  }
+}
+
+// ---------------------------------------------------------------- hooks
+
+void Engine::AwakeAndEnable(Component& comp) {
+  Ref<Component> r(&comp);
+  if (!comp.awoken_) {
+    comp.awoken_ = true;
+    comp.Awake();
+  }
+  Component* c = r.get();
+  if (!c || c->destroyed_ || c->wasEnabledActive_ || !c->isActiveAndEnabled()) return;
+  c->wasEnabledActive_ = true;
+  c->OnEnable();
+  c = r.get();
+  if (c && !c->started_ && !c->startQueued_) {
+    c->startQueued_ = true;
+    startQueue_.push_back(c->self_);
+  }
+}
+
+void Engine::Disable(Component& c) {
+  if (!c.wasEnabledActive_) return;
+  c.wasEnabledActive_ = false;
+  c.OnDisable();
+}
+
+void Engine::OnAttached(GameObject& obj, Component& c) {
+  c.self_ = world_.ReserveComponent();
+  world_.SetComponent(c.self_, &c);
+  c.owner_ = obj.self();
+  c.order_ = nextOrder_++;
+  if (obj.IsTemplate()) return;
+  compOrder_.push_back(c.self_);
+  if (building_) {
+    pendingAwake_.push_back(c.self_);
+    return;
+  }
+  if (obj.activeInHierarchy() && !obj.destroyed_) AwakeAndEnable(c);
+}
+
+void Engine::ApplyActivation(const std::vector<std::pair<ObjRef, bool>>& changes) {
+  for (const auto& [ref, now] : changes) {
+    GameObject* g = ref.get();
+    if (!g) continue;
+    std::vector<Ref<Component>> comps;
+    for (auto& c : g->components_) comps.emplace_back(c.get());
+    for (auto& r : comps) {
+      Component* c = r.get();
+      if (!c) continue;
+      if (now) {
+        if (!g->destroyed_ && !building_) AwakeAndEnable(*c);
+      } else {
+        Disable(*c);
+        KillRoutinesOf(r.id());
+      }
+    }
+  }
+}
+
+void Engine::OnComponentEnabledChanged(Component& c) {
+  GameObject* g = c.gameObject();
+  if (!g || g->IsTemplate() || building_ || !g->activeInHierarchy()) return;
+  if (c.enabled_) {
+    if (!g->destroyed_) AwakeAndEnable(c);
+  } else {
+    Disable(c);
+  }
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject* Engine::CreateObject(std::string name, ObjRef parent) {
+  auto obj = std::make_unique<GameObject>(std::move(name));
+  GameObject* raw = obj.get();
+  raw->sceneId_ = sceneId_;
+  raw->order_ = nextOrder_++;
+  raw->id_ = world_.AddObject(std::move(obj));
+  if (GameObject* p = parent.get()) {
+    raw->parent_ = parent;
+    p->children_.push_back(raw->self());
+  }
+  return raw;
+}
+
+GameObject* Engine::CreateTemplate(std::string name) {
+  GameObject* g = CreateObject(std::move(name));
+  g->sceneId_ = 0;
+  return g;
+}
+
+GameObject* Engine::FindTemplate(std::string_view name) const {
+  for (SlotId id : world_.ObjectOrder())
+    if (GameObject* g = world_.Object(id); g && g->IsTemplate() && !g->parent_.get() && g->name == name) return g;
+  return nullptr;
+}
+
+GameObject* Engine::Copy(const GameObject* tmpl, GameObject* parent) {
+  std::vector<GameObject*> tree;
+  const_cast<GameObject*>(tmpl)->CollectSubtree(tree);
+  std::vector<GameObject*> copies;
+  {
+    CloneScope scope;
+    for (GameObject* src : tree) {
+      auto obj = std::make_unique<GameObject>(src->name);
+      GameObject* raw = obj.get();
+      raw->sceneId_ = sceneId_;
+      raw->order_ = nextOrder_++;
+      raw->id_ = world_.AddObject(std::move(obj));
+      scope.MapObject(src->id_, raw->id_);
+      copies.push_back(raw);
+    }
+    std::vector<std::vector<SlotId>> compIds(tree.size());
+    for (size_t i = 0; i < tree.size(); ++i)
+      for (auto& c : tree[i]->components_) {
+        SlotId nid = world_.ReserveComponent();
+        scope.MapComponent(c->self_, nid);
+        compIds[i].push_back(nid);
+      }
+    for (size_t i = 0; i < tree.size(); ++i) {
+      GameObject* src = tree[i];
+      GameObject* dst = copies[i];
+      dst->tag = src->tag;
+      dst->layer = src->layer;
+      dst->activeSelf_ = src->activeSelf_;
+      dst->localPosition = src->localPosition;
+      dst->localRotation = src->localRotation;
+      dst->localScale = src->localScale;
+      if (i > 0) dst->parent_ = ObjRef(scope.Object(src->parent_.id()));
+      for (const ObjRef& ch : src->children_)
+        if (ch.get()) dst->children_.push_back(ObjRef(scope.Object(ch.id())));
+      for (size_t k = 0; k < src->components_.size(); ++k) {
+        std::unique_ptr<Component> clone = src->components_[k]->CloneComponent();  // remaps handles
+        clone->self_ = compIds[i][k];
+        clone->owner_ = dst->self();
+        clone->order_ = nextOrder_++;
+        world_.SetComponent(clone->self_, clone.get());
+        compOrder_.push_back(clone->self_);
+        dst->components_.push_back(std::move(clone));
+      }
+    }
+  }
+  GameObject* root = copies.front();
+  if (parent) {
+    root->parent_ = parent->self();
+    parent->children_.push_back(root->self());
+  }
+  for (GameObject* g : copies) {
+    if (building_) {
+      for (auto& c : g->components_) pendingAwake_.push_back(c->self_);
+      continue;
+    }
+    ObjRef ref(g);
+    if (!ref || !g->activeInHierarchy() || g->destroyed_) continue;
+    std::vector<Ref<Component>> comps;
+    for (auto& c : g->components_) comps.emplace_back(c.get());
+    for (auto& r : comps)
+      if (Component* c = r.get()) AwakeAndEnable(*c);
+  }
+  return root;
+}
+
+GameObject* Engine::Instantiate(const GameObject* tmpl) {
+  if (!tmpl) {
+    Log::Error("Instantiate: the template is missing");
+    return nullptr;
+  }
+  return Copy(tmpl, nullptr);
+}
+
+GameObject* Engine::Instantiate(const GameObject* tmpl, const glm::vec3& pos, const glm::quat& rot) {
+  if (!tmpl) {
+    Log::Error("Instantiate: the template is missing");
+    return nullptr;
+  }
+  // Place the copy before its creation hooks run, as they may read their own pose.
+  glm::vec3 oldPos = tmpl->localPosition;
+  glm::quat oldRot = tmpl->localRotation;
+  auto* t = const_cast<GameObject*>(tmpl);
+  t->localPosition = pos;
+  t->localRotation = rot;
+  GameObject* g = Copy(tmpl, nullptr);
+  t->localPosition = oldPos;
+  t->localRotation = oldRot;
+  return g;
+}
+
+GameObject* Engine::Instantiate(const GameObject* tmpl, GameObject* parent) {
+  if (!tmpl) {
+    Log::Error("Instantiate: the template is missing");
+    return nullptr;
+  }
+  return Copy(tmpl, parent);
+}
+
+void Engine::Destroy(GameObject* obj) {
+  if (!obj || obj->destroyed_) return;
+  if (obj->IsTemplate()) {
+    Log::Error("Destroy: templates live for the whole run (" + obj->name + ")");
+    return;
+  }
+  std::vector<GameObject*> tree;
+  obj->CollectSubtree(tree);
+  for (GameObject* g : tree) g->destroyed_ = true;
+  pendingDestroy_.push_back(obj->self());
+}
+
+void Engine::Destroy(Component* c) {
+  if (!c || c->destroyed_) return;
+  c->destroyed_ = true;
+  pendingDestroyComponents_.push_back(Ref<Component>(c));
+}
+
+void Engine::TeardownObject(GameObject* root) {
+  std::vector<GameObject*> tree;
+  root->CollectSubtree(tree);
+  std::vector<ObjRef> refs(tree.begin(), tree.end());
+  if (GameObject* p = root->parent_.get()) std::erase(p->children_, root->self());
+  root->parent_.reset();
+  for (auto& r : refs)
+    if (GameObject* g = r.get()) {
+      g->destroyed_ = true;
+      std::vector<Ref<Component>> comps;
+      for (auto& c : g->components_) comps.emplace_back(c.get());
+      for (auto& cr : comps)
+        if (Component* c = cr.get()) Disable(*c);
+    }
+  for (auto& r : refs)
+    if (GameObject* g = r.get()) {
+      std::vector<Ref<Component>> comps;
+      for (auto& c : g->components_) comps.emplace_back(c.get());
+      for (auto& cr : comps)
+        if (Component* c = cr.get(); c && c->awoken_) c->OnDestroy();
+    }
+  auto modules = SortedModules();
+  for (auto& r : refs)
+    if (GameObject* g = r.get()) {
+      for (auto& c : g->components_) {
+        KillRoutinesOf(c->self_);
+        CancelInvoke(c.get(), {});
+      }
+      Tweens::Kill(g);
+      for (Module* m : modules) m->OnTeardown(*g);
+    }
+  for (auto& r : refs)
+    if (GameObject* g = r.get()) {
+      for (auto& c : g->components_) world_.FreeComponent(c->self_);
+      world_.FreeObject(r.id());
+    }
+}
+
+void Engine::Teardown() {
+  while (!pendingDestroy_.empty() || !pendingDestroyComponents_.empty()) {
+    auto comps = std::exchange(pendingDestroyComponents_, {});
+    for (auto& r : comps) {
+      Component* c = r.get();
+      if (!c) continue;
+      GameObject* g = c->gameObject();
+      Disable(*c);
+      if (c->awoken_) c->OnDestroy();
+      if (!(c = r.get())) continue;
+      KillRoutinesOf(c->self_);
+      CancelInvoke(c, {});
+      world_.FreeComponent(c->self_);
+      std::erase_if(g->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    }
+    auto batch = std::exchange(pendingDestroy_, {});
+    for (auto& r : batch)
+      if (GameObject* g = r.get()) TeardownObject(g);
+  }
+}
+
+// ---------------------------------------------------------------- scenes
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { SceneRegistry()[name] = std::move(builder); }
+bool Engine::HasScene(const std::string& name) { return SceneRegistry().count(name) > 0; }
+
+void Engine::LoadScene(const std::string& name) {
+  if (!HasScene(name)) {
+    Log::Error("LoadScene: no scene named " + name);
+    return;
+  }
+  pendingScene_ = name;  // several requests in one frame collapse into the last
+}
+
+void Engine::LoadSceneNow(const std::string& name) {
+  if (!HasScene(name)) {
+    Log::Error("LoadScene: no scene named " + name);
+    return;
+  }
+  DoLoadScene(name);
+}
+
+void Engine::UnloadScene() {
+  for (int guard = 0; guard < 16; ++guard) {
+    std::vector<GameObject*> roots;
+    for (SlotId id : world_.ObjectOrder())
+      if (GameObject* g = world_.Object(id); g && !g->IsTemplate() && !g->parent_.get()) roots.push_back(g);
+    if (roots.empty()) break;
+    std::vector<ObjRef> refs(roots.begin(), roots.end());
+    for (auto& r : refs)
+      if (GameObject* g = r.get()) {
+        std::vector<GameObject*> tree;
+        g->CollectSubtree(tree);
+        for (GameObject* t : tree) t->destroyed_ = true;
+      }
+    for (auto& r : refs)
+      if (GameObject* g = r.get()) TeardownObject(g);
+    Teardown();
+  }
+  startQueue_.clear();
+  pendingAwake_.clear();
+  tweens.DropDead();
+  for (Module* m : SortedModules()) m->OnSceneUnloaded();
+}
+
+void Engine::DoLoadScene(const std::string& name) {
+  UnloadScene();
+  sceneId_ = nextSceneId_++;
+  sceneName_ = name;
+  building_ = true;
+  SceneRegistry()[name]();
+  building_ = false;
+  auto batch = std::exchange(pendingAwake_, {});
+  for (SlotId id : batch) {
+    Component* c = world_.ComponentAt(id);
+    if (!c || c->IsDestroyed()) continue;
+    if (c->gameObject()->activeInHierarchy()) AwakeAndEnable(*c);
+  }
+}
+
+void Engine::CompactLists() {
+  std::erase_if(tasks_, [](const Task& t) { return t.dead && !t.running; });
+  std::erase_if(invokes_, [](const Invocation& i) { return i.dead; });
+  if (compOrder_.size() > 64) {
+    size_t dead = 0;
+    for (SlotId id : compOrder_) dead += world_.ComponentAt(id) == nullptr;
+    if (dead * 4 > compOrder_.size()) std::erase_if(compOrder_, [this](SlotId id) { return !world_.ComponentAt(id); });
+  }
+  world_.CompactOrder();
+}
+
+// ---------------------------------------------------------------- queries
+
+std::vector<GameObject*> Engine::SceneObjects(bool includeInactive) const {
+  std::vector<GameObject*> out;
+  for (SlotId id : world_.ObjectOrder())
+    if (GameObject* g = world_.Object(id); g && !g->IsTemplate() && (includeInactive || g->activeInHierarchy()))
+      out.push_back(g);
+  return out;
+}
+
+GameObject* Engine::Find(std::string_view name, bool includeInactive) const {
+  for (SlotId id : world_.ObjectOrder())
+    if (GameObject* g = world_.Object(id); g && !g->IsTemplate() && !g->destroyed_ && g->name == name &&
+                                           (includeInactive || g->activeInHierarchy()))
+      return g;
+  return nullptr;
+}
+
+GameObject* Engine::FindWithTag(std::string_view tag) const {
+  for (SlotId id : world_.ObjectOrder())
+    if (GameObject* g = world_.Object(id);
+        g && !g->IsTemplate() && !g->destroyed_ && g->tag == tag && g->activeInHierarchy())
+      return g;
+  return nullptr;
+}
+
+}  // namespace eng

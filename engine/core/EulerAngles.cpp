@@ -1,0 +1,43 @@
+#include "engine/core/EulerAngles.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+glm::quat QuatFromEuler(const glm::vec3& d) {
+  glm::quat qy = glm::angleAxis(glm::radians(d.y), glm::vec3(0, 1, 0));
+  glm::quat qx = glm::angleAxis(glm::radians(d.x), glm::vec3(1, 0, 0));
+  glm::quat qz = glm::angleAxis(glm::radians(d.z), glm::vec3(0, 0, 1));
+  return glm::normalize(qy * qx * qz);
+}
+
+float WrapAngle360(float a) {
+  a = std::fmod(a, 360.0f);
+  if (a < 0.0f) a += 360.0f;
+  if (a >= 360.0f) a = 0.0f;
+  return a;
+}
+
+float WrapAngle180(float a) {
+  a = WrapAngle360(a);
+  return a > 180.0f ? a - 360.0f : a;
+}
+
+glm::vec3 EulerFromQuat(const glm::quat& q) {
+  glm::mat3 m = glm::mat3_cast(glm::normalize(q));
+  // m[col][row]; R = Ry * Rx * Rz gives R(1,2) = -sin(x).
+  float s = std::clamp(-m[2][1], -1.0f, 1.0f);
+  float x = std::asin(s);
+  float y, z;
+  if (std::abs(s) < 0.99999f) {
+    y = std::atan2(m[2][0], m[2][2]);
+    z = std::atan2(m[0][1], m[1][1]);
+  } else {
+    y = std::atan2(-m[0][2], m[0][0]);
+    z = 0.0f;
+  }
+  return {WrapAngle360(glm::degrees(x)), WrapAngle360(glm::degrees(y)), WrapAngle360(glm::degrees(z))};
+}
+
+}  // namespace eng
