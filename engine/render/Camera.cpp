@@ -1,0 +1,34 @@
+#include "engine/render/Camera.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Engine.h"
+
+namespace eng {
+
+Camera* Camera::Current() {
+  Camera* best = nullptr;
+  for (Camera* c : Engine::Get().FindObjectsOfType<Camera>())
+    if (c->isActiveAndEnabled() && (!best || c->depth > best->depth)) best = c;
+  return best;
+}
+
+glm::mat4 Camera::ViewMatrix() const {
+  const GameObject* g = gameObject();
+  glm::mat4 world = glm::translate(glm::mat4(1.0f), g->position()) * glm::mat4_cast(g->rotation());
+  return glm::inverse(world);
+}
+
+glm::mat4 Camera::ProjectionMatrix(float aspect) const {
+  return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
+}
+
+glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world, float aspect) const {
+  glm::vec4 v = ViewMatrix() * glm::vec4(world, 1.0f);
+  glm::vec4 clip = ProjectionMatrix(aspect) * v;
+  if (std::abs(clip.w) < 1e-6f) return {0.5f, 0.5f, v.z};
+  glm::vec2 ndc = glm::vec2(clip) / clip.w;
+  return {ndc.x * 0.5f + 0.5f, 0.5f - ndc.y * 0.5f, v.z};
+}
+
+}  // namespace eng
