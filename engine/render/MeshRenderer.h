@@ -24,8 +24,6 @@ class MeshRenderer : public Behaviour<MeshRenderer> {
 
   // Drawn this frame: visible, enabled and on an active object.
   bool IsDrawn() const { return visible && isActiveAndEnabled(); }
-  // Object space of the unit shape to world space.
-  glm::mat4 ModelMatrix() const;
 };
 
 }  // namespace eng

@@ -1,0 +1,68 @@
+#include "content/TestRoomScene.h"
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/WorldText.h"
+
+namespace content {
+namespace {
+
+using eng::Color;
+using eng::Primitive;
+
+eng::GameObject* Solid(const char* name, Primitive p, Color c, glm::vec3 pos, glm::vec3 size, bool shadows = true) {
+  eng::GameObject* g = eng::E().CreateObject(name);
+  g->localPosition = pos;
+  auto* mr = g->AddComponent<eng::MeshRenderer>(p, c, size);
+  mr->castShadows = shadows;
+  return g;
+}
+
+void Build() {
+  eng::Engine& e = eng::E();
+
+  eng::GameObject* sun = e.CreateObject("Sun");
+  sun->SetEulerAngles({55.0f, -35.0f, 0.0f});
+  auto* light = sun->AddComponent<eng::Light>();
+  light->color = {1.0f, 0.96f, 0.88f, 1.0f};
+  light->intensity = 0.9f;
+  light->ambient = {0.38f, 0.40f, 0.46f, 1.0f};
+
+  // Room 8 m wide, 10 m deep, 3 m high. The ceiling casts no shadow, so the sun reaches the floor.
+  const Color wall{0.86f, 0.82f, 0.74f, 1}, floor{0.55f, 0.42f, 0.30f, 1};
+  Solid("Floor", Primitive::Box, floor, {0, -0.05f, 0}, {8, 0.1f, 10});
+  Solid("WallBack", Primitive::Box, wall, {0, 1.5f, 5.05f}, {8.2f, 3, 0.1f});
+  Solid("WallLeft", Primitive::Box, {0.78f, 0.84f, 0.80f, 1}, {-4.05f, 1.5f, 0}, {0.1f, 3, 10});
+  Solid("WallRight", Primitive::Box, wall, {4.05f, 1.5f, 0}, {0.1f, 3, 10});
+  Solid("WallFront", Primitive::Box, wall, {0, 1.5f, -5.05f}, {8.2f, 3, 0.1f});
+  Solid("Ceiling", Primitive::Box, {0.92f, 0.92f, 0.90f, 1}, {0, 3.05f, 0}, {8.2f, 0.1f, 10.2f}, false);
+  Solid("Beam", Primitive::Box, {0.45f, 0.33f, 0.24f, 1}, {0, 2.9f, 1}, {8, 0.2f, 0.3f});
+
+  Solid("Counter", Primitive::Box, {0.30f, 0.45f, 0.70f, 1}, {-2.2f, 0.5f, 2.5f}, {2.4f, 1.0f, 0.8f});
+  Solid("CrateA", Primitive::Box, {0.80f, 0.62f, 0.35f, 1}, {1.2f, 0.3f, 1.5f}, {0.6f, 0.6f, 0.6f});
+  Solid("CrateB", Primitive::Box, {0.80f, 0.62f, 0.35f, 1}, {1.9f, 0.25f, 1.9f}, {0.5f, 0.5f, 0.5f});
+  Solid("CrateC", Primitive::Box, {0.75f, 0.55f, 0.30f, 1}, {1.5f, 0.85f, 1.7f}, {0.5f, 0.5f, 0.5f});
+  Solid("Barrel", Primitive::Cylinder, {0.70f, 0.20f, 0.18f, 1}, {2.8f, 0.5f, 3.5f}, {0.7f, 1.0f, 0.7f});
+  Solid("Ball", Primitive::Sphere, {0.95f, 0.80f, 0.20f, 1}, {-0.6f, 0.3f, 0.8f}, {0.6f, 0.6f, 0.6f});
+  Solid("Visitor", Primitive::Capsule, {0.35f, 0.65f, 0.40f, 1}, {-1.0f, 0.9f, 3.6f}, {0.5f, 1.8f, 0.5f});
+  Solid("Rug", Primitive::Plane, {0.60f, 0.20f, 0.30f, 1}, {0.2f, 0.005f, 0.5f}, {2.0f, 1, 1.4f}, false);
+
+  eng::GameObject* tag = e.CreateObject("PriceTag");
+  tag->localPosition = {1.2f, 0.68f, 1.19f};
+  auto* wt = tag->AddComponent<eng::WorldText>();
+  wt->text = "$2.50";
+  wt->height = 0.12f;
+
+  eng::GameObject* eye = e.CreateObject("Main Camera");
+  eye->localPosition = {0.3f, 1.6f, -3.6f};
+  eye->SetEulerAngles({14.0f, 4.0f, 0.0f});
+  eye->AddComponent<eng::Camera>();
+}
+
+}  // namespace
+
+void RegisterTestRoomScene() { eng::Engine::RegisterScene(kTestRoomScene, Build); }
+
+}  // namespace content

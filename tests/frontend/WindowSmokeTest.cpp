@@ -1,0 +1,181 @@
+// Starts a virtual X display, runs the game with --screenshot and checks what it drew.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <stb_image.h>
+
+extern char** environ;
+
+namespace {
+
+// The HUD's top bar (the labels along the top edge) and the middle of the 3-D view, in pixels of
+// the 1280x720 window.
+struct Region {
+  int x0, y0, x1, y1;
+};
+constexpr Region kHud{0, 0, 1280, 90};
+constexpr Region kWorld{400, 250, 880, 470};
+
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addclose(&fa, fds[0]);
+    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+    std::string fd = std::to_string(fds[1]);
+    // -displayfd picks a free display number and reports it once the server accepts clients.
+    std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", "1280x720x24", "-nolisten", "tcp"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    if (posix_spawnp(&pid_, "Xvfb", &fa, nullptr, argv.data(), environ) != 0) pid_ = 0;
+    posix_spawn_file_actions_destroy(&fa);
+    close(fds[1]);
+    pollfd p{fds[0], POLLIN, 0};
+    std::string num;
+    while (pid_ && poll(&p, 1, 20000) > 0) {
+      char c;
+      if (read(fds[0], &c, 1) != 1 || c == '\n') break;
+      num += c;
+    }
+    close(fds[0]);
+    if (!num.empty()) display_ = ":" + num;
+  }
+  ~VirtualDisplay() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  const std::string& display() const { return display_; }
+
+ private:
+  pid_t pid_ = 0;
+  std::string display_;
+};
+
+int RunGame(const std::string& display, const std::vector<std::string>& flags) {
+  std::vector<std::string> env = {"DISPLAY=" + display, "LIBGL_ALWAYS_SOFTWARE=1",
+                                  // Mesa and D-Bus keep allocations to exit; our leaks are the unit tests' job.
+                                  "ASAN_OPTIONS=detect_leaks=0"};
+  for (char** e = environ; *e; ++e) {
+    std::string s = *e;
+    if (s.rfind("DISPLAY=", 0) != 0 && s.rfind("ASAN_OPTIONS=", 0) != 0) env.push_back(s);
+  }
+  std::vector<std::string> args = {CS_BINARY};
+  args.insert(args.end(), flags.begin(), flags.end());
+  std::vector<char*> argv, envp;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  for (auto& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, CS_BINARY, nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct Image {
+  int w = 0, h = 0;
+  std::vector<unsigned char> rgb;
+  const unsigned char* At(int x, int y) const { return &rgb[(static_cast<size_t>(y) * w + x) * 3]; }
+};
+
+struct Stats {
+  double mean[3] = {0, 0, 0};
+  double spread = 0;  // mean distance of a pixel from the region's mean colour
+  size_t colours = 0;
+};
+
+Stats Measure(const Image& img, Region r) {
+  Stats s;
+  std::set<int> distinct;
+  double n = 0;
+  for (int y = r.y0; y < r.y1; ++y)
+    for (int x = r.x0; x < r.x1; ++x) {
+      const unsigned char* p = img.At(x, y);
+      for (int k = 0; k < 3; ++k) s.mean[k] += p[k];
+      distinct.insert((p[0] >> 3) << 10 | (p[1] >> 3) << 5 | (p[2] >> 3));
+      ++n;
+    }
+  for (double& m : s.mean) m /= n;
+  for (int y = r.y0; y < r.y1; ++y)
+    for (int x = r.x0; x < r.x1; ++x) {
+      const unsigned char* p = img.At(x, y);
+      double d = 0;
+      for (int k = 0; k < 3; ++k) d += std::abs(p[k] - s.mean[k]);
+      s.spread += d / n;
+    }
+  s.colours = distinct.size();
+  return s;
+}
+
+// Mean per-pixel colour difference between two same-sized regions.
+double Difference(const Image& img, Region a, Region b) {
+  double sum = 0;
+  int w = std::min(a.x1 - a.x0, b.x1 - b.x0), h = std::min(a.y1 - a.y0, b.y1 - b.y0);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const unsigned char* p = img.At(a.x0 + x, a.y0 + y);
+      const unsigned char* q = img.At(b.x0 + x, b.y0 + y);
+      for (int k = 0; k < 3; ++k) sum += std::abs(p[k] - q[k]);
+    }
+  return sum / (static_cast<double>(w) * h);
+}
+
+TEST(WindowSmokeTest, ScreenshotShowsTheLitSceneAndTheHud) {
+  VirtualDisplay x;
+  ASSERT_FALSE(x.display().empty()) << "Xvfb did not start (install xvfb)";
+  auto dir = std::filesystem::temp_directory_path() / ("cs_smoke_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  std::string png = (dir / "frame.png").string();
+
+  ASSERT_EQ(RunGame(x.display(), {"--screenshot", png, "--frames", "5"}), 0);
+  ASSERT_TRUE(std::filesystem::exists(png));
+
+  Image img;
+  int n = 0;
+  unsigned char* data = stbi_load(png.c_str(), &img.w, &img.h, &n, 3);
+  ASSERT_NE(data, nullptr);
+  img.rgb.assign(data, data + static_cast<size_t>(img.w) * img.h * 3);
+  stbi_image_free(data);
+  std::filesystem::remove_all(dir);
+  ASSERT_EQ(img.w, 1280);
+  ASSERT_EQ(img.h, 720);
+
+  // Not blank: the whole frame has many colours and real contrast.
+  Stats all = Measure(img, {0, 0, img.w, img.h});
+  EXPECT_GT(all.colours, 50u);
+  EXPECT_GT(all.spread, 20.0);
+  // The 3-D view is shaded, not one flat clear colour.
+  Stats world = Measure(img, kWorld);
+  EXPECT_GT(world.colours, 20u);
+  EXPECT_GT(world.spread, 8.0);
+  // The HUD bar holds text and panels drawn over the view: it has contrast of its own and does
+  // not look like the middle of the world.
+  Stats hud = Measure(img, kHud);
+  EXPECT_GT(hud.colours, 10u);
+  EXPECT_GT(hud.spread, 10.0);
+  EXPECT_GT(Difference(img, kHud, kWorld), 30.0);
+}
+
+}  // namespace
