@@ -1,0 +1,13 @@
+#pragma once
+// The root of a screen-space UI tree. It covers the reference screen; canvases draw in
+// ascending sortOrder (ties: creation order), each tree depth-first with later siblings on top.
+#include "engine/core/Component.h"
+
+namespace eng {
+
+class Canvas : public Behaviour<Canvas> {
+ public:
+  int sortOrder = 0;
+};
+
+}  // namespace eng
