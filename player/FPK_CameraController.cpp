@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "engine/input/Input.h"
+#include "engine/input/TouchInput.h"
 #include "engine/math/SmoothDamp.h"
 
 void FPK_CameraController::Awake() {
@@ -15,9 +15,9 @@ void FPK_CameraController::Awake() {
 
 void FPK_CameraController::Update() {
   // Look input is a turn per frame already: no frame-time factor.
-  v2_MouseInputs.x += eng::Input::GetAxis("Mouse X") * v2_Sensitivity.x;
+  v2_MouseInputs.x += eng::TouchInput::GetAxis("Mouse X") * v2_Sensitivity.x;
   // Clamped before smoothing, so a look pushed past the limit turns back at once.
-  v2_MouseInputs.y = std::clamp(v2_MouseInputs.y - eng::Input::GetAxis("Mouse Y") * v2_Sensitivity.y, f_MinY, f_MaxY);
+  v2_MouseInputs.y = std::clamp(v2_MouseInputs.y - eng::TouchInput::GetAxis("Mouse Y") * v2_Sensitivity.y, f_MinY, f_MaxY);
 
   const float dt = eng::E().time.deltaTime;
   v2_SmoothedInputs.x = eng::SmoothDamp(v2_SmoothedInputs.x, v2_MouseInputs.x, v2_RefInputs.x, v2_Smooth.x, dt);

@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/EulerAngles.h"
-#include "engine/input/Input.h"
+#include "engine/input/TouchInput.h"
 
 void MouseLook::Start() {
   // Euler angles read back in [0, 360): an upward look of 10 degrees reads 350. Wrapped into
@@ -16,8 +16,8 @@ void MouseLook::Start() {
 
 void MouseLook::Update() {
   const float dt = eng::E().time.deltaTime;
-  horizontalRotation += eng::Input::GetAxis("Mouse X") * mouseSensitivity * dt;
-  verticalRotation = std::clamp(verticalRotation - eng::Input::GetAxis("Mouse Y") * mouseSensitivity * dt,
+  horizontalRotation += eng::TouchInput::GetAxis("Mouse X") * mouseSensitivity * dt;
+  verticalRotation = std::clamp(verticalRotation - eng::TouchInput::GetAxis("Mouse Y") * mouseSensitivity * dt,
                                 -clampAngle, clampAngle);
   // The same (local) rotation it read at start, so a parented camera keeps its frame.
   gameObject()->localRotation = eng::QuatFromEuler(glm::vec3(verticalRotation, horizontalRotation, 0.0f));
