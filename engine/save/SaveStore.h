@@ -19,12 +19,13 @@ using SaveValue = std::variant<std::string, bool, int, float, glm::vec3, glm::qu
 
 class SaveStore {
  public:
-  // The folder holding the files; a per-user data folder unless set (tests use a temporary one).
+  // The folder holding the files: $XDG_DATA_HOME/cornershop or ~/.local/share/cornershop unless
+  // set (tests use a temporary one); an empty path goes back to that default. Closes open files.
   static void SetFolder(const std::filesystem::path& folder);
   static std::filesystem::path Folder();
   static void SetDefaultFile(const std::string& name);  // a store setting; "SaveFile.es3" unless set
   static const std::string& DefaultFile();
-  static void CloseAll();  // drops cached connections (tests; before moving the folder)
+  static void CloseAll();  // drops cached connections (tests; before moving the folder; before fork)
 
   static void Save(const std::string& key, const SaveValue& value);
   static void Save(const std::string& key, const SaveValue& value, const std::string& file);

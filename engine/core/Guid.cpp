@@ -1,0 +1,40 @@
+#include "engine/core/Guid.h"
+
+#include <cstdint>
+
+#include "engine/core/Engine.h"
+
+namespace eng {
+
+namespace {
+bool IsDash(size_t i) { return i == 8 || i == 13 || i == 18 || i == 23; }
+}  // namespace
+
+std::string NewGuid() {
+  Random& r = Engine::Get().random;
+  uint64_t hi = r.NextBits();
+  uint64_t lo = r.NextBits();
+  hi = (hi & ~0xF000ull) | 0x4000ull;                          // version 4
+  lo = (lo & ~(0xC000ull << 48)) | (0x8000ull << 48);          // variant 10xx
+  static const char kHex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(36);
+  for (int i = 0; i < 32; ++i) {
+    if (i == 8 || i == 12 || i == 16 || i == 20) out += '-';
+    uint64_t word = i < 16 ? hi : lo;
+    int shift = 60 - 4 * (i % 16);
+    out += kHex[(word >> shift) & 0xF];
+  }
+  return out;
+}
+
+bool IsGuid(const std::string& text) {
+  if (text.size() != 36) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (IsDash(i) ? c != '-' : !((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  }
+  return true;
+}
+
+}  // namespace eng
