@@ -137,10 +137,18 @@ TEST(Numbers, ParseIntUsesTheSameGroupingAndRefusesOverflow) {
     const char* text;
     std::optional<int> value;
   } cases[] = {
-      {" 42 ", 42},        {"-1,000", -1000},         {"+7", 7},
-      {"2147483647", 2147483647}, {"-2147483648", INT32_MIN}, {"2147483648", std::nullopt},
-      {"1.0", std::nullopt}, {"1e3", std::nullopt},    {",1", std::nullopt},
-      {"", std::nullopt},  {"-", std::nullopt},        {"12a", std::nullopt},
+      {" 42 ", 42},
+      {"-1,000", -1000},
+      {"+7", 7},
+      {"2147483647", INT32_MAX},
+      {"-2147483648", INT32_MIN},
+      {"2147483648", std::nullopt},
+      {"1.0", std::nullopt},
+      {"1e3", std::nullopt},
+      {",1", std::nullopt},
+      {"", std::nullopt},
+      {"-", std::nullopt},
+      {"12a", std::nullopt},
   };
   for (const auto& c : cases) {
     int out = -7;
