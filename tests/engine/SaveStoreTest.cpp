@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/prctl.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -286,6 +287,7 @@ TEST_F(SaveStoreTest, KillDuringWritesLeavesAReadableStore) {
   pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlive a test that crashed
     close(ready[0]);
     for (int i = 0;; ++i) {
       SaveStore::Save("text" + std::to_string(i % 50), Payload(i), "kill.sav");
@@ -299,6 +301,13 @@ TEST_F(SaveStoreTest, KillDuringWritesLeavesAReadableStore) {
       if (i % 500 == 499) SaveStore::DeleteKeysWithPrefix("text1", "kill.sav");
     }
   }
+  // A failed assertion below must not leave the child writing.
+  struct Reaper {
+    pid_t pid;
+    ~Reaper() {
+      if (pid > 0 && kill(pid, SIGKILL) == 0) waitpid(pid, nullptr, 0);
+    }
+  } reaper{child};
   close(ready[1]);
   char c = 0;
   ASSERT_EQ(read(ready[0], &c, 1), 1);
@@ -307,6 +316,7 @@ TEST_F(SaveStoreTest, KillDuringWritesLeavesAReadableStore) {
   ASSERT_EQ(kill(child, SIGKILL), 0);
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
+  reaper.pid = 0;
   ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended before the kill";
 
   log().Clear();
