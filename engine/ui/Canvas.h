@@ -8,6 +8,8 @@ namespace eng {
 class Canvas : public Behaviour<Canvas> {
  public:
   int sortOrder = 0;
+
+  void Awake() override;  // makes sure the UI module runs
 };
 
 }  // namespace eng

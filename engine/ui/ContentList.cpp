@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiModule.h"
 
 namespace eng {
+
+void ContentList::Awake() { Engine::Get().Get<UiModule>(); }
 
 void ContentList::Layout() {
   GameObject* g = gameObject();

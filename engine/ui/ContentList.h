@@ -23,6 +23,7 @@ class ContentList : public Behaviour<ContentList> {
   bool fitContent = true;
 
   void Layout();
+  void Awake() override;  // makes sure the UI module runs
   glm::vec2 contentSize() const { return contentSize_; }
 
  private:

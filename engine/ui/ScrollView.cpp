@@ -5,8 +5,11 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/ContentList.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiModule.h"
 
 namespace eng {
+
+void ScrollView::Awake() { Engine::Get().Get<UiModule>(); }
 
 glm::vec2 ScrollView::MaxOffset() const {
   const GameObject* c = content.get();

@@ -1,5 +1,7 @@
 #include "engine/ui/UiTestDriver.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -43,7 +45,17 @@ bool UiTestDriver::Type(std::string_view objectName, std::string_view text, bool
 bool UiTestDriver::Type(ObjRef obj, std::string_view text, bool submit) {
   auto& ui = Engine::Get().Get<UiModule>();
   ui.Press(obj);
-  ui.Text(std::string(text));
+  // One character at a time, as a keyboard sends them.
+  for (size_t i = 0; i < text.size();) {
+    size_t n = 1;
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead >= 0xF0) n = 4;
+    else if (lead >= 0xE0) n = 3;
+    else if (lead >= 0xC0) n = 2;
+    n = std::min(n, text.size() - i);
+    ui.Text(std::string(text.substr(i, n)));
+    i += n;
+  }
   if (submit) ui.Key(UiKey::Enter);
   Engine::Get().Frame(kFrame);
   const auto& r = ui.results();
