@@ -69,8 +69,15 @@ class UiEvent {
   }
 
   UiEvent() = default;
-  UiEvent(const UiEvent&) = default;  // Ref copies remap inside a template copy
-  UiEvent& operator=(const UiEvent&) = default;
+  // A copy (a widget copied from a template) keeps only the wired listeners, whose target handles
+  // are remapped into the copy; run-time listeners belong to the code that added them.
+  UiEvent(const UiEvent& o) : persistent_(o.persistent_), nextId_(o.nextId_) {}
+  UiEvent& operator=(const UiEvent& o) {
+    persistent_ = o.persistent_;
+    runtime_.clear();
+    nextId_ = o.nextId_;
+    return *this;
+  }
 
  private:
   struct L {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputBlocker.h"
@@ -44,12 +45,13 @@ bool UnderCanvas(const GameObject* g) {
   return false;
 }
 
-void Visit(GameObject* g, const Rect& clip, std::vector<UiModule::DrawItem>& out) {
+void Visit(GameObject* g, const Rect& clip, float alpha, std::vector<UiModule::DrawItem>& out) {
   if (!g || !g->activeSelf() || g->IsDestroyed()) return;
   const Rect r = RectTransform::ScreenRectOf(g);
-  out.push_back({g, r, clip});
+  if (const CanvasGroup* cg = Enabled<CanvasGroup>(g)) alpha *= cg->alpha();
+  out.push_back({g, r, clip, alpha});
   const Rect inner = Enabled<ScrollView>(g) ? Intersect(clip, r) : clip;
-  for (const ObjRef& ch : g->children()) Visit(ch.get(), inner, out);
+  for (const ObjRef& ch : g->children()) Visit(ch.get(), inner, alpha, out);
 }
 
 }  // namespace
@@ -96,7 +98,7 @@ std::vector<UiModule::DrawItem> UiModule::DrawList() const {
   }
   std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
   std::vector<DrawItem> out;
-  for (Canvas* c : roots) Visit(c->gameObject(), Rect::Screen(), out);
+  for (Canvas* c : roots) Visit(c->gameObject(), Rect::Screen(), 1.0f, out);
   return out;
 }
 
@@ -216,7 +218,7 @@ void UiModule::DoPress(ObjRef obj) {
   Result r;
   r.target = obj;
   GameObject* g = obj.get();
-  Selectable* s = g && !g->IsDestroyed() ? g->GetComponent<Selectable>() : nullptr;
+  Selectable* s = g && !g->IsDestroyed() && !g->IsTemplate() ? g->GetComponent<Selectable>() : nullptr;
   const Rect rect = g ? RectTransform::ScreenRectOf(g) : Rect{};
   if (!s) {
     r.reason = "no widget";

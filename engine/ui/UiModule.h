@@ -52,6 +52,7 @@ class UiModule : public Module {
     GameObject* object;
     Rect rect;  // on the reference screen
     Rect clip;  // the visible part allowed by enclosing scroll views
+    float alpha = 1.0f;  // product of the enclosing CanvasGroups' alphas; multiplies colours
   };
   // Every shown UI object in draw order (bottom first).
   std::vector<DrawItem> DrawList() const;

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputBlocker.h"
 #include "engine/ui/RectTransform.h"
@@ -200,6 +201,10 @@ TEST_F(UiButtonTest, WiredButtonInATemplateCallsIntoItsOwnCopy) {
   tb->AddComponent<eng::RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {100, 100});
   tb->AddComponent<Button>()->onClick.AddPersistentListener(tc, "Hit");
 
+  // A run-time listener on the template is the adding code's, not the copies'.
+  int templateOnly = 0;
+  tb->GetComponent<Button>()->onClick.AddListener([&] { ++templateOnly; });
+
   GameObject* a = Engine::Get().Instantiate(tmpl, canvas);
   GameObject* b = Engine::Get().Instantiate(tmpl, canvas);
   b->SetActive(false);  // only the first copy's button can be pressed
@@ -207,6 +212,57 @@ TEST_F(UiButtonTest, WiredButtonInATemplateCallsIntoItsOwnCopy) {
   EXPECT_EQ(a->GetComponent<Counter>()->hits, 1);
   EXPECT_EQ(b->GetComponent<Counter>()->hits, 0);
   EXPECT_EQ(tc->hits, 0);
+  EXPECT_EQ(templateOnly, 0);
+}
+
+TEST_F(UiButtonTest, RectsFollowAnchorsPivotAndScales) {
+  GameObject* panel = Engine::Get().CreateObject("Panel", canvas);
+  auto* prt = panel->AddComponent<eng::RectTransform>();
+  prt->anchorMin = {0.0f, 1.0f};  // a bottom bar 200 high, 20 in from the sides
+  prt->anchorMax = {1.0f, 1.0f};
+  prt->pivot = {0.5f, 1.0f};
+  prt->sizeDelta = {-40.0f, 200.0f};
+  EXPECT_EQ(prt->ScreenRect(), (eng::Rect{20, 880, 1880, 200}));
+
+  GameObject* icon = Engine::Get().CreateObject("Icon", panel);
+  auto* irt = icon->AddComponent<eng::RectTransform>();
+  irt->Place({0.0f, 0.0f}, {50, 50}, {100, 40});  // centre 50, 50 in from the bar's corner
+  EXPECT_EQ(irt->ScreenRect(), (eng::Rect{20, 910, 100, 40}));
+  icon->localScale = {2, 0.5f, 1};  // about the pivot
+  EXPECT_EQ(irt->ScreenRect(), (eng::Rect{-30, 920, 200, 20}));
+  icon->localScale = {1, 1, 1};
+  panel->localScale = {0.5f, 0.5f, 1};  // the bar shrinks to its pivot, the icon with it
+  EXPECT_EQ(prt->ScreenRect(), (eng::Rect{490, 980, 940, 100}));
+  EXPECT_EQ(irt->ScreenRect(), (eng::Rect{490 + 25 - 25, 980 + 25 - 10, 50, 20}));
+  // An element without placement fills its parent.
+  GameObject* fill = Engine::Get().CreateObject("Fill", icon);
+  EXPECT_EQ(eng::RectTransform::ScreenRectOf(fill), irt->ScreenRect());
+}
+
+TEST_F(UiButtonTest, DrawListOrdersCanvasesAndSiblingsAndFades) {
+  GameObject* top = Engine::Get().CreateObject("Top");
+  top->AddComponent<eng::Canvas>()->sortOrder = 1;
+  GameObject* popup = Engine::Get().CreateObject("Popup", top);
+  GameObject* toast = Engine::Get().CreateObject("Toast", canvas);
+  auto* group = toast->AddComponent<eng::CanvasGroup>();
+  group->SetAlpha(0.5f);
+  GameObject* label = Engine::Get().CreateObject("Label", toast);
+  label->AddComponent<eng::CanvasGroup>()->SetAlpha(3.0f);  // clamped to 1
+  GameObject* later = Engine::Get().CreateObject("Later", canvas);
+  GameObject* hidden = Engine::Get().CreateObject("Hidden", canvas);
+  hidden->SetActive(false);
+
+  std::vector<std::string> names;
+  std::vector<float> alphas;
+  for (const auto& d : Engine::Get().Get<eng::UiModule>().DrawList()) {
+    names.push_back(d.object->name);
+    alphas.push_back(d.alpha);
+  }
+  // Creation order put "Top" before "Canvas"'s later children; sortOrder draws it last.
+  EXPECT_EQ(names, (std::vector<std::string>{"Canvas", "Toast", "Label", "Later", "Top", "Popup"}));
+  EXPECT_EQ(alphas, (std::vector<float>{1, 0.5f, 0.5f, 1, 1, 1}));
+  (void)popup;
+  (void)later;
 }
 
 TEST(RichTextTest, StripsKnownTagsAndKeepsTheRest) {
