@@ -60,6 +60,7 @@ class UiEvent {
       if (l.hasOwner && !IsLiveListener(owner)) continue;
       if (!l.method.empty()) {
         Component* c = l.owner.get();
+        if (!c) continue;  // wired to nothing
         if (!c->CallMethod(l.method, PackArg(args...)))
           Log::Error("UI event: no method " + l.method + " on the wired component");
       } else if (l.fn) {

@@ -22,6 +22,17 @@ using eng::InputField;
 using eng::Slider;
 using eng::UiTestDriver;
 
+// A settings component wired to a slider by method name, as a scene does it.
+class Settings : public eng::Behaviour<Settings> {
+ public:
+  float scale = 0.0f;
+  void OnScale(float v) { scale = v; }
+  const eng::MethodTable* Methods() const override {
+    static const eng::MethodTable t{ENG_METHOD_ARG(Settings, OnScale, float)};
+    return &t;
+  }
+};
+
 class UiSliderInputTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -74,6 +85,19 @@ TEST_F(UiSliderInputTest, SliderClampsRoundsAndNotifiesOnlyOnChange) {
   s->SetRange(0.0f, 2.0f);
   EXPECT_FLOAT_EQ(s->value(), 2.0f);
   EXPECT_FLOAT_EQ(seen.back(), 2.0f);
+}
+
+TEST_F(UiSliderInputTest, WiredByNameGetsTheValueAndAMissingMethodIsReported) {
+  Slider* s = Make<Slider>("RenderScale");
+  auto* settings = Engine::Get().CreateObject("Settings")->AddComponent<Settings>();
+  s->onValueChanged.AddPersistentListener(settings, "OnScale");
+  s->SetValue(0.75f);
+  EXPECT_FLOAT_EQ(settings->scale, 0.75f);
+  EXPECT_EQ(Engine::Get().log.CountErrors(), 0u);
+  s->onValueChanged.AddPersistentListener(settings, "OnQuality");
+  s->SetValue(0.5f);
+  EXPECT_FLOAT_EQ(settings->scale, 0.5f);
+  EXPECT_TRUE(Engine::Get().log.Contains("OnQuality", eng::LogLevel::Error));
 }
 
 TEST_F(UiSliderInputTest, DraggingFollowsTheTrackAndHonoursInteractable) {
