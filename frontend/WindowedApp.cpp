@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <SDL.h>
+#include <imgui.h>
 
 #include "engine/core/Engine.h"
 #include "frontend/FramePacer.h"
@@ -10,6 +11,7 @@
 #include "frontend/SceneRenderer.h"
 #include "frontend/Screenshot.h"
 #include "frontend/Window.h"
+#include "frontend/WorldTextDrawer.h"
 
 namespace fe {
 
@@ -50,6 +52,7 @@ int RunWindowed(const WindowedOptions& opt) {
     scene.Present(w, h);
     glViewport(0, 0, w, h);
     imgui.NewFrame();
+    DrawWorldTexts(ImGui::GetBackgroundDrawList(), imgui.fonts(), scene, w, h);
     imgui.Render();
 
     ++frame;
