@@ -1,7 +1,7 @@
 #pragma once
-// Rich-text tags as the HUD texts carry them: <b>, <i>, <color=#RRGGBB[AA]> or a colour name,
-// <size=N> (pixels at the reference resolution), each closed by its </tag>. A tag that is not
-// one of these, or is malformed, stays in the text as written.
+// Rich-text tags as the HUD texts carry them, with their looks: <b>, <color=#RRGGBB[AA]> or a
+// colour name, <size=N> (reference pixels), each closed by its </tag>. The set of tags and what
+// counts as one follow the UI model's, so the drawn text equals Text::DrawText().
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +10,7 @@
 
 namespace fe {
 
-struct TextRun {
+struct StyledRun {
   std::string text;  // no line breaks inside a run
   eng::Color color;
   float size = 0.0f;
@@ -19,8 +19,6 @@ struct TextRun {
   bool lineBreak = false;  // a run that only ends the line
 };
 
-std::vector<TextRun> ParseRichText(std::string_view text, eng::Color baseColor, float baseSize, bool baseBold = false);
-// The text with its recognised tags taken out.
-std::string StripRichText(std::string_view text);
+std::vector<StyledRun> ParseRichText(std::string_view text, eng::Color baseColor, float baseSize, bool baseBold = false);
 
 }  // namespace fe

@@ -12,11 +12,11 @@ float Width(ImFont* f, float px, const std::string& s) {
 
 }  // namespace
 
-TextLayout::TextLayout(const Fonts& fonts, const std::vector<TextRun>& runs, const TextBox& box) : box_(box) {
+TextLayout::TextLayout(const Fonts& fonts, const std::vector<StyledRun>& runs, const TextBox& box) : box_(box) {
   const float maxW = box.max.x - box.min.x;
   lines_.emplace_back();
   auto newLine = [&] { lines_.emplace_back(); };
-  for (const TextRun& r : runs) {
+  for (const StyledRun& r : runs) {
     const float px = std::max(1.0f, r.size * box.scale);
     if (r.lineBreak) {
       lines_.back().height = std::max(lines_.back().height, px);

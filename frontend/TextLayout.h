@@ -19,7 +19,7 @@ struct TextBox {
 
 class TextLayout {
  public:
-  TextLayout(const Fonts& fonts, const std::vector<TextRun>& runs, const TextBox& box);
+  TextLayout(const Fonts& fonts, const std::vector<StyledRun>& runs, const TextBox& box);
   ImVec2 size() const { return size_; }
   // Draws with every colour's alpha multiplied by `alpha`; a shadow of `shadow` pixels under it.
   void Draw(ImDrawList* dl, float alpha = 1.0f, float shadow = 0.0f) const;

@@ -5,12 +5,17 @@
 #include <SDL.h>
 #include <imgui.h>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "frontend/AudioOutput.h"
 #include "frontend/FramePacer.h"
 #include "frontend/ImGuiLayer.h"
 #include "frontend/SceneRenderer.h"
 #include "frontend/Screenshot.h"
+#include "frontend/TouchOverlay.h"
+#include "frontend/UiDrawer.h"
 #include "frontend/Window.h"
+#include "frontend/WindowInput.h"
 #include "frontend/WorldTextDrawer.h"
 
 namespace fe {
@@ -32,27 +37,38 @@ int RunWindowed(const WindowedOptions& opt) {
   ImGuiLayer imgui;
   if (!imgui.Init(window.sdl(), window.context())) return 1;
 
+  AudioOutput audio;
+  audio.Open();
+  WindowInput input;
+
   if (!opt.scene.empty()) engine.LoadSceneNow(opt.scene);
 
   FramePacer pacer;
   int frame = 0;
   bool running = true;
   while (running) {
+    input.Begin(window.sdl(), window.width(), window.height());
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       imgui.ProcessEvent(e);
       if (e.type == SDL_QUIT) running = false;
       if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) window.ToggleFullscreen();
+      input.Handle(e);
     }
+    input.Apply();
     const float dt = capture ? 1.0f / 60.0f : pacer.FrameTime();
     engine.Frame(dt);
+    audio.Sync(eng::AudioSystem::Get(), engine.time.realtime);
 
     const int w = window.width(), h = window.height();
     scene.Render(w, h);
     scene.Present(w, h);
     glViewport(0, 0, w, h);
     imgui.NewFrame();
-    DrawWorldTexts(ImGui::GetBackgroundDrawList(), imgui.fonts(), scene, w, h);
+    ImDrawList* dl = ImGui::GetBackgroundDrawList();
+    DrawWorldTexts(dl, imgui.fonts(), scene, w, h);
+    DrawTouchControls(dl, input.controls());
+    DrawUi(dl, imgui.fonts(), UiScale::ForWindow(w, h), input.pointerView(), engine.time.realtime);
     imgui.Render();
 
     ++frame;

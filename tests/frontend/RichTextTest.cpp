@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/RichText.h"
 #include "frontend/RichText.h"
 
 namespace fe {
@@ -7,13 +8,13 @@ namespace {
 
 const eng::Color kBase{0.2f, 0.3f, 0.4f, 1};
 
-std::string Plain(const std::vector<TextRun>& runs) {
+std::string Plain(const std::vector<StyledRun>& runs) {
   std::string s;
-  for (const TextRun& r : runs) s += r.lineBreak ? "|" : "[" + r.text + "]";
+  for (const StyledRun& r : runs) s += r.lineBreak ? "|" : "[" + r.text + "]";
   return s;
 }
 
-TEST(RichTextTest, TagsSplitRunsAndUnknownOrBrokenTagsStayAsText) {
+TEST(RichTextTest, TagsSplitRunsAndUnknownTagsStayAsText) {
   struct Case {
     const char* in;
     const char* runs;
@@ -22,13 +23,15 @@ TEST(RichTextTest, TagsSplitRunsAndUnknownOrBrokenTagsStayAsText) {
       {"plain", "[plain]"},
       {"Pay <color=#00FF00>$12.50</color> now", "[Pay ][$12.50][ now]"},
       {"a<b>b</b>c", "[a][b][c]"},
-      {"<color=#zzzzzz>x</color>", "[<color=#zzzzzz>x]"},  // bad colour: tag kept, stray close dropped
-      {"<u>under</u>", "[<u>under</u>]"},
+      {"<color=#zzzzzz>x</color>", "[x]"},
+      {"<u>under</u> <q>", "[under][ <q>]"},
+      {"<color>x</b=1>", "[<color>x</b=1>]"},
       {"1 < 2 > 0", "[1 < 2 > 0]"},
       {"open <b", "[open <b]"},
       {"line1\nline2", "[line1]|[line2]"},
       {"<size=40>Big</size>", "[Big]"},
-      {"<size=-3>x", "[<size=-3>x]"},
+      {"<size=-3>x", "[x]"},
+      {"<B>x</B>", "[x]"},
       {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(Plain(ParseRichText(c.in, kBase, 20)), c.runs) << c.in;
@@ -61,7 +64,7 @@ TEST(RichTextTest, ColourForms) {
       {"<color=#FF000080>", {1, 0, 0, 128 / 255.0f}},
       {"<color=#0f0>", {0, 1, 0, 1}},
       {"<color=\"#0000FF\">", {0, 0, 1, 1}},
-      {"<color=yellow>", {1, 1, 0, 1}},
+      {"<color=#ZZZ>", {1, 1, 1, 1}},
   };
   for (const Case& c : cases) {
     auto runs = ParseRichText(std::string(c.tag) + "x", kBase, 20);
@@ -71,7 +74,18 @@ TEST(RichTextTest, ColourForms) {
     EXPECT_NEAR(runs[0].color.b, c.c.b, 1e-6f) << c.tag;
     EXPECT_NEAR(runs[0].color.a, c.c.a, 1e-6f) << c.tag;
   }
-  EXPECT_EQ(StripRichText("<b>Total:</b> <color=#FFCC00>$3</color>\nok"), "Total: $3\nok");
+}
+
+// The window must draw exactly the text the UI model reports (tests read DrawText()).
+TEST(RichTextTest, DrawnTextMatchesTheModelsStrippedText) {
+  const char* cases[] = {"<b>Total:</b> <color=#FFCC00>$3</color>", "a < b > c", "<color=#zz>x</color>y",
+                         "<size=50%>p</size>", "<i><u>x</u></i><sup>2</sup>", "</b>stray", "<color=red>open",
+                         "<material=2>m</material>", "x<>y", "<color='#00ff00'>q</color>"};
+  for (const char* c : cases) {
+    std::string drawn;
+    for (const StyledRun& r : ParseRichText(c, kBase, 20)) drawn += r.text;
+    EXPECT_EQ(drawn, eng::StripRichText(c)) << c;
+  }
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ namespace {
 struct Region {
   int x0, y0, x1, y1;
 };
-constexpr Region kHud{0, 0, 1280, 90};
-constexpr Region kWorld{400, 250, 880, 470};
+constexpr Region kHud{0, 0, 1280, 70};
+constexpr Region kWorld{300, 380, 980, 560};
 
 class VirtualDisplay {
  public:
@@ -129,6 +129,21 @@ Stats Measure(const Image& img, Region r) {
   return s;
 }
 
+// The share of horizontally neighbouring pixel pairs with a sharp step: high where there is
+// text, low over shaded low-poly surfaces.
+double EdgeDensity(const Image& img, Region r) {
+  size_t edges = 0, pairs = 0;
+  for (int y = r.y0; y < r.y1; ++y)
+    for (int x = r.x0; x + 1 < r.x1; ++x) {
+      const unsigned char* p = img.At(x, y);
+      const unsigned char* q = img.At(x + 1, y);
+      int d = std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]);
+      edges += d > 150;
+      ++pairs;
+    }
+  return static_cast<double>(edges) / static_cast<double>(pairs);
+}
+
 // Mean per-pixel colour difference between two same-sized regions.
 double Difference(const Image& img, Region a, Region b) {
   double sum = 0;
@@ -170,11 +185,13 @@ TEST(WindowSmokeTest, ScreenshotShowsTheLitSceneAndTheHud) {
   Stats world = Measure(img, kWorld);
   EXPECT_GT(world.colours, 20u);
   EXPECT_GT(world.spread, 8.0);
-  // The HUD bar holds text and panels drawn over the view: it has contrast of its own and does
-  // not look like the middle of the world.
+  // The HUD bar holds text on a panel over the view: sharp glyph edges that the shaded world
+  // does not have, and colours unlike the middle of the world.
   Stats hud = Measure(img, kHud);
   EXPECT_GT(hud.colours, 10u);
-  EXPECT_GT(hud.spread, 10.0);
+  const double hudEdges = EdgeDensity(img, kHud), worldEdges = EdgeDensity(img, kWorld);
+  EXPECT_GT(hudEdges, 0.01) << "no text in the HUD bar";
+  EXPECT_GT(hudEdges, 4 * worldEdges + 0.005) << hudEdges << " vs " << worldEdges;
   EXPECT_GT(Difference(img, kHud, kWorld), 30.0);
 }
 

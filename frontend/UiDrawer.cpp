@@ -1,0 +1,159 @@
+#include "frontend/UiDrawer.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiModule.h"
+#include "frontend/TextLayout.h"
+
+namespace fe {
+namespace {
+
+template <class T>
+T* Enabled(const eng::GameObject* g) {
+  for (const auto& c : g->components())
+    if (auto* t = dynamic_cast<T*>(c.get()); t && t->enabled()) return t;
+  return nullptr;
+}
+
+ImU32 Col(const eng::Color& c, float mul = 1.0f, float alphaMul = 1.0f) {
+  return ImGui::ColorConvertFloat4ToU32({c.r * mul, c.g * mul, c.b * mul, c.a * alphaMul});
+}
+
+struct Ctx {
+  ImDrawList* dl;
+  const Fonts& fonts;
+  const UiScale& s;
+  const PointerView& pointer;
+  double time;
+};
+
+// Colour tint of a button's own image, as pressed > hovered > normal; dimmed when it cannot act.
+void ButtonTint(const Ctx& c, const eng::GameObject* g, const eng::Rect& r, float& mul, float& alpha) {
+  const eng::Selectable* sel = Enabled<eng::Selectable>(g);
+  if (!sel) return;
+  if (!sel->IsInteractable()) {
+    mul = 0.78f;
+    alpha = 0.5f;
+  } else if (c.pointer.pressed == eng::ObjRef(g)) {
+    mul = 0.78f;
+  } else if (c.pointer.hovering && r.Contains(c.pointer.hover)) {
+    mul = 0.92f;
+  }
+}
+
+void DrawImage(const Ctx& c, const eng::Image& img, const eng::Rect& r, float mul, float alpha) {
+  ImVec2 a = c.s.Min(r), b = c.s.Max(r);
+  const float f = img.fillAmount();
+  if (img.fill == eng::Image::Fill::Horizontal) b.x = a.x + (b.x - a.x) * f;
+  if (img.fill == eng::Image::Fill::Vertical) a.y = b.y - (b.y - a.y) * f;
+  if (b.x <= a.x || b.y <= a.y) return;
+  c.dl->AddRectFilled(a, b, Col(img.color, mul, alpha));
+}
+
+void DrawText(const Ctx& c, const eng::Text& t, const eng::Rect& r) {
+  if (t.text.empty()) return;
+  std::vector<StyledRun> runs;
+  if (t.richText) runs = ParseRichText(t.text, t.color, t.fontSize);
+  else runs.push_back({t.text, t.color, t.fontSize, false, false, false});
+  TextBox box{c.s.Min(r), c.s.Max(r), 0.5f, 0.5f, true, c.s.uniform()};
+  if (t.align == eng::Text::Align::Left) box.alignX = 0.0f;
+  if (t.align == eng::Text::Align::Right) box.alignX = 1.0f;
+  TextLayout(c.fonts, runs, box).Draw(c.dl);
+}
+
+void DrawSlider(const Ctx& c, const eng::Slider& sl, const eng::Rect& r) {
+  const float u = c.s.uniform();
+  ImVec2 a = c.s.Min(r), b = c.s.Max(r);
+  const float cy = (a.y + b.y) * 0.5f;
+  const float track = std::max(4.0f, (b.y - a.y) * 0.28f);
+  const float x = a.x + (b.x - a.x) * sl.normalizedValue();
+  const float alpha = sl.IsInteractable() ? 1.0f : 0.5f;
+  c.dl->AddRectFilled({a.x, cy - track * 0.5f}, {b.x, cy + track * 0.5f}, IM_COL32(40, 40, 48, static_cast<int>(200 * alpha)),
+                      track * 0.5f);
+  c.dl->AddRectFilled({a.x, cy - track * 0.5f}, {x, cy + track * 0.5f}, IM_COL32(70, 160, 235, static_cast<int>(255 * alpha)),
+                      track * 0.5f);
+  const float knob = std::max(track, std::min((b.y - a.y) * 0.5f, 28.0f * u));
+  c.dl->AddCircleFilled({x, cy}, knob, IM_COL32(245, 245, 245, static_cast<int>(255 * alpha)), 24);
+  c.dl->AddCircle({x, cy}, knob, IM_COL32(0, 0, 0, static_cast<int>(90 * alpha)), 24, std::max(1.0f, 2.0f * u));
+}
+
+void DrawInputField(const Ctx& c, const eng::InputField& f, const eng::Rect& r, bool hasImage) {
+  const float u = c.s.uniform();
+  ImVec2 a = c.s.Min(r), b = c.s.Max(r);
+  if (!hasImage) c.dl->AddRectFilled(a, b, IM_COL32(250, 250, 250, 255), 6.0f * u);
+  if (f.isFocused()) c.dl->AddRect(a, b, IM_COL32(70, 160, 235, 255), 6.0f * u, 0, std::max(1.0f, 3.0f * u));
+  const float pad = 14.0f * u;
+  const float px = std::max(8.0f, (b.y - a.y) * 0.5f);
+  ImFont* font = c.fonts.Pick(false, px);
+  const bool empty = f.text().empty();
+  const std::string& shown = empty ? f.placeholder : f.text();
+  const float w = font->CalcTextSizeA(px, FLT_MAX, 0.0f, shown.c_str()).x;
+  const float room = (b.x - a.x) - 2 * pad;
+  // Keep the end of a long entry (where the caret is) in view.
+  float x = a.x + pad - std::max(0.0f, w - room);
+  const float y = (a.y + b.y - px) * 0.5f;
+  c.dl->PushClipRect({a.x + pad * 0.5f, a.y}, {b.x - pad * 0.5f, b.y}, true);
+  if (!shown.empty())
+    c.dl->AddText(font, px, {x, y}, empty ? IM_COL32(140, 140, 140, 255) : IM_COL32(20, 20, 20, 255), shown.c_str());
+  if (f.isFocused() && std::fmod(c.time, 1.0) < 0.55) {
+    const float cx = empty ? a.x + pad : x + w + 1.0f;
+    c.dl->AddLine({cx, y}, {cx, y + px}, IM_COL32(20, 20, 20, 255), std::max(1.0f, 2.0f * u));
+  }
+  c.dl->PopClipRect();
+}
+
+void DrawScrollBar(const Ctx& c, const eng::ScrollView& sv, const eng::Rect& r) {
+  const glm::vec2 max = sv.MaxOffset();
+  if (!sv.vertical || max.y <= 0.5f) return;
+  const float u = c.s.uniform();
+  ImVec2 a = c.s.Min(r), b = c.s.Max(r);
+  const float h = b.y - a.y;
+  const float visible = r.h / (r.h + max.y);
+  const float barH = std::max(24.0f * u, h * visible);
+  const float y = a.y + (h - barH) * std::clamp(sv.offset().y / max.y, 0.0f, 1.0f);
+  const float w = 8.0f * u;
+  c.dl->AddRectFilled({b.x - w - 3 * u, y}, {b.x - 3 * u, y + barH}, IM_COL32(255, 255, 255, 110), w * 0.5f);
+}
+
+}  // namespace
+
+void DrawUi(ImDrawList* dl, const Fonts& fonts, const UiScale& scale, const PointerView& pointer, double realtime) {
+  Ctx c{dl, fonts, scale, pointer, realtime};
+  // Scroll bars go over the content they scroll.
+  std::vector<std::pair<const eng::ScrollView*, eng::UiModule::DrawItem>> bars;
+  for (const eng::UiModule::DrawItem& item : eng::Engine::Get().Get<eng::UiModule>().DrawList()) {
+    if (item.clip.w <= 0.0f || item.clip.h <= 0.0f) continue;
+    const eng::GameObject* g = item.object;
+    const eng::Rect& r = item.rect;
+    dl->PushClipRect(scale.Min(item.clip), scale.Max(item.clip), true);
+    float mul = 1.0f, alpha = 1.0f;
+    ButtonTint(c, g, r, mul, alpha);
+    const eng::Image* img = Enabled<eng::Image>(g);
+    if (img) DrawImage(c, *img, r, mul, alpha);
+    else if (Enabled<eng::Button>(g))  // a button with no image still needs a face
+      dl->AddRectFilled(scale.Min(r), scale.Max(r), Col({0.85f, 0.85f, 0.88f, 1}, mul, alpha), 8.0f * scale.uniform());
+    if (const auto* sl = Enabled<eng::Slider>(g)) DrawSlider(c, *sl, r);
+    if (const auto* f = Enabled<eng::InputField>(g)) DrawInputField(c, *f, r, img != nullptr);
+    if (const auto* t = Enabled<eng::Text>(g)) DrawText(c, *t, r);
+    if (const auto* sv = Enabled<eng::ScrollView>(g)) bars.emplace_back(sv, item);
+    dl->PopClipRect();
+  }
+  for (const auto& [sv, item] : bars) {
+    dl->PushClipRect(scale.Min(item.clip), scale.Max(item.clip), true);
+    DrawScrollBar(c, *sv, item.rect);
+    dl->PopClipRect();
+  }
+}
+
+}  // namespace fe

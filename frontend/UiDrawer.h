@@ -1,0 +1,21 @@
+#pragma once
+// Draws the UI model: every shown UI object in the model's draw order, its image (colour, fill),
+// text (rich-text colours, bold, sizes), slider, input field and scroll bar, clipped by the
+// scroll views around it. Buttons tint while pressed, hovered or not interactable.
+#include <imgui.h>
+
+#include "engine/core/Handle.h"
+#include "frontend/ImGuiLayer.h"
+#include "frontend/UiScale.h"
+
+namespace fe {
+
+struct PointerView {
+  eng::ObjRef pressed;  // the widget's object under a held pointer
+  bool hovering = false;
+  glm::vec2 hover{0.0f};  // reference units
+};
+
+void DrawUi(ImDrawList* dl, const Fonts& fonts, const UiScale& scale, const PointerView& pointer, double realtime);
+
+}  // namespace fe
