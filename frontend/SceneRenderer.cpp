@@ -9,6 +9,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/services/HighlightEffect.h"
 #include "frontend/SceneShaders.h"
 
 namespace fe {
@@ -46,7 +47,11 @@ void SceneRenderer::DrawPass(bool shadowPass, bool transparent) {
     std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
   GlProgram& prog = shadowPass ? depth_ : lit_;
   for (const DrawItem& it : items) {
-    if (!shadowPass) lit_.Set("uColor", glm::vec4(it.mr->color.r, it.mr->color.g, it.mr->color.b, it.mr->color.a));
+    if (!shadowPass) {
+      lit_.Set("uColor", glm::vec4(it.mr->color.r, it.mr->color.g, it.mr->color.b, it.mr->color.a));
+      const auto* hl = it.mr->gameObject()->GetComponentInParent<eng::HighlightEffect>();
+      lit_.Set("uHighlight", hl && hl->IsShown() ? 1.0f : 0.0f);
+    }
     for (const eng::MeshPart& part : eng::PrimitiveMesh::Parts(it.mr->primitive, it.mr->size, it.mr->offset)) {
       glm::mat4 model = it.model * part.local;
       glm::mat3 m3(model);

@@ -29,6 +29,7 @@ uniform vec3 uAmbient;
 uniform int uShadows;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
+uniform float uHighlight;  // 1 while the object's highlight effect is on
 out vec4 fragColor;
 
 float Lit(float ndl) {
@@ -50,6 +51,7 @@ void main() {
   // Sky from above, bounce from below: faces keep apart even in shade.
   float hemi = 0.78 + 0.22 * n.y;
   vec3 c = uColor.rgb * (uAmbient * hemi + uLightColor * ndl * lit);
+  c = mix(c, vec3(1.0, 0.93, 0.55), 0.35 * uHighlight);
   c = pow(c, vec3(1.0 / 1.15));
   fragColor = vec4(c, uColor.a);
 }
