@@ -5,6 +5,6 @@
 
 namespace eng {
 
-void Canvas::Awake() { Engine::Get().Get<UiModule>(); }
+void Canvas::Awake() { Engine::Get().Get<UiModule>().Track(this); }
 
 }  // namespace eng

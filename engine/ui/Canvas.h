@@ -9,7 +9,7 @@ class Canvas : public Behaviour<Canvas> {
  public:
   int sortOrder = 0;
 
-  void Awake() override;  // makes sure the UI module runs
+  void Awake() override;  // joins the UI module's lists
 };
 
 }  // namespace eng

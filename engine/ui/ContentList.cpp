@@ -10,7 +10,7 @@
 
 namespace eng {
 
-void ContentList::Awake() { Engine::Get().Get<UiModule>(); }
+void ContentList::Awake() { Engine::Get().Get<UiModule>().Track(this); }
 
 void ContentList::Layout() {
   GameObject* g = gameObject();

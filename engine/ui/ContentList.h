@@ -23,7 +23,7 @@ class ContentList : public Behaviour<ContentList> {
   bool fitContent = true;
 
   void Layout();
-  void Awake() override;  // makes sure the UI module runs
+  void Awake() override;  // joins the UI module's lists
   glm::vec2 contentSize() const { return contentSize_; }
 
  private:

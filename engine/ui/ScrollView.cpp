@@ -9,7 +9,7 @@
 
 namespace eng {
 
-void ScrollView::Awake() { Engine::Get().Get<UiModule>(); }
+void ScrollView::Awake() { Engine::Get().Get<UiModule>().Track(this); }
 
 glm::vec2 ScrollView::MaxOffset() const {
   const GameObject* c = content.get();

@@ -28,7 +28,7 @@ class ScrollView : public Behaviour<ScrollView> {
 
   // Clamps the offset and places the content; the UI module calls it each frame.
   void Apply();
-  void Awake() override;  // makes sure the UI module runs
+  void Awake() override;  // joins the UI module's lists
 
  private:
   glm::vec2 offset_{0.0f};

@@ -78,25 +78,37 @@ void UiModule::OnSceneUnloaded() {
   dragging_ = false;
 }
 
+void UiModule::Track(Canvas* c) { canvases_.emplace_back(c); }
+void UiModule::Track(ContentList* l) { lists_.emplace_back(l); }
+void UiModule::Track(ScrollView* s) { scrolls_.emplace_back(s); }
+
 void UiModule::LateFrame() {
-  auto lists = Engine::Get().FindObjectsOfType<ContentList>();
-  // Inner lists first: they are created after their parents.
+  std::erase_if(lists_, [](const Ref<ContentList>& r) { return !r; });
+  std::erase_if(scrolls_, [](const Ref<ScrollView>& r) { return !r; });
+  // Inner lists first: they are made after their parents. Copies: layout may wake new lists.
+  const auto lists = lists_;
   for (auto it = lists.rbegin(); it != lists.rend(); ++it)
-    if ((*it)->enabled()) (*it)->Layout();
-  for (ScrollView* s : Engine::Get().FindObjectsOfType<ScrollView>())
-    if (s->enabled()) s->Apply();
+    if (ContentList* l = it->get(); l && l->isActiveAndEnabled() && !l->IsDestroyed()) l->Layout();
+  const auto scrolls = scrolls_;
+  for (const auto& r : scrolls)
+    if (ScrollView* s = r.get(); s && s->isActiveAndEnabled() && !s->IsDestroyed()) s->Apply();
 }
 
 // ---------------------------------------------------------------- queries
 
 std::vector<UiModule::DrawItem> UiModule::DrawList() const {
+  std::erase_if(canvases_, [](const Ref<Canvas>& r) { return !r; });
   std::vector<Canvas*> roots;
-  for (Canvas* c : Engine::Get().FindObjectsOfType<Canvas>()) {
-    if (!c->enabled()) continue;
+  for (const auto& r : canvases_) {
+    Canvas* c = r.get();
+    if (!c->isActiveAndEnabled() || c->IsDestroyed()) continue;
     const GameObject* p = c->gameObject()->parent().get();
     if (!p || !UnderCanvas(p)) roots.push_back(c);
   }
-  std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+  std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
+    if (a->sortOrder != b->sortOrder) return a->sortOrder < b->sortOrder;
+    return a->gameObject()->creationOrder() < b->gameObject()->creationOrder();
+  });
   std::vector<DrawItem> out;
   for (Canvas* c : roots) Visit(c->gameObject(), Rect::Screen(), 1.0f, out);
   return out;

@@ -16,7 +16,10 @@
 
 namespace eng {
 
+class Canvas;
+class ContentList;
 class InputField;
+class ScrollView;
 class Selectable;
 
 enum class UiKey { Backspace, Enter, Escape };
@@ -62,6 +65,11 @@ class UiModule : public Module {
   // The widget that a pointer event at pos would reach (null when swallowed or nothing there).
   Selectable* WidgetAt(glm::vec2 pos) const;
 
+  // Canvases, lists and scroll views announce themselves when they first wake.
+  void Track(Canvas* c);
+  void Track(ContentList* l);
+  void Track(ScrollView* s);
+
   InputField* focused() const;
   void SetFocus(InputField* field);    // ends the edit of the field focused before
   void ClearFocus(InputField* field);  // if it is the focused one
@@ -85,6 +93,9 @@ class UiModule : public Module {
   glm::vec2 downPos_{0.0f};
   bool dragging_ = false;    // a press turned into a scroll drag
   Ref<Component> focused_;
+  mutable std::vector<Ref<Canvas>> canvases_;
+  std::vector<Ref<ContentList>> lists_;
+  std::vector<Ref<ScrollView>> scrolls_;
 };
 
 }  // namespace eng
