@@ -132,11 +132,14 @@ void Build() {
   Solid("Visitor", Primitive::Capsule, {0.35f, 0.65f, 0.40f, 1}, {-1.0f, 0.9f, 3.6f}, {0.5f, 1.8f, 0.5f});
   Solid("Rug", Primitive::Plane, {0.60f, 0.20f, 0.30f, 1}, {0.2f, 0.005f, 0.5f}, {2.0f, 1, 1.4f}, false);
 
-  eng::GameObject* tag = e.CreateObject("PriceTag");
-  tag->localPosition = {1.2f, 0.68f, 1.19f};
+  // A price tag on the front of the lower crate: a white card with the price in front of it.
+  eng::GameObject* tag = Solid("PriceTag", Primitive::Box, {0.97f, 0.97f, 0.93f, 1}, {1.2f, 0.32f, 1.19f},
+                               {0.40f, 0.20f, 0.02f}, false);
   auto* wt = tag->AddComponent<eng::WorldText>();
-  wt->text = "$2.50";
-  wt->height = 0.12f;
+  wt->text = "<b>$2.50</b>";
+  wt->color = {0.10f, 0.10f, 0.12f, 1};
+  wt->height = 0.13f;
+  wt->offset = {0, 0, -0.02f};
 
   eng::GameObject* eye = e.CreateObject("Main Camera");
   eye->localPosition = {0.3f, 1.6f, -3.6f};

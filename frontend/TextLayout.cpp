@@ -71,10 +71,12 @@ void TextLayout::Draw(ImDrawList* dl, float alpha, float shadow) const {
     for (const Piece& p : l.pieces) {
       ImVec2 at(x0 + p.x, y0 + l.top + (l.height - p.px) * 0.8f);
       float a = alpha * p.alpha;
-      if (shadow > 0.0f)
+      ImVec4 c = ImGui::ColorConvertU32ToFloat4(p.color);
+      // A drop shadow lifts light text off busy backgrounds; dark text needs none.
+      const float luma = 0.3f * c.x + 0.59f * c.y + 0.11f * c.z;
+      if (shadow > 0.0f && luma > 0.5f)
         dl->AddText(p.font, p.px, {at.x + shadow, at.y + shadow}, IM_COL32(0, 0, 0, static_cast<int>(150 * a)),
                     p.text.c_str());
-      ImVec4 c = ImGui::ColorConvertU32ToFloat4(p.color);
       c.w = a;
       dl->AddText(p.font, p.px, at, ImGui::ColorConvertFloat4ToU32(c), p.text.c_str());
     }

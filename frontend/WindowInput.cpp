@@ -159,10 +159,23 @@ void WindowInput::Key(const SDL_KeyboardEvent& k, bool down) {
     default: break;
   }
   if (k.repeat) return;
-  const std::string name = KeyName(code);
-  if (name.empty()) return;
-  if (down) eng::TouchInput::Get().Press(name);
-  else if (eng::TouchInput::Get().Held(name)) eng::TouchInput::Get().Release(name);
+  eng::TouchInput& in = eng::TouchInput::Get();
+  auto set = [&](const std::string& name) {
+    if (name.empty()) return;
+    if (down) in.Press(name);
+    else if (in.Held(name)) in.Release(name);
+  };
+  set(KeyName(code));
+  set(StanceKey(code));
+}
+
+std::string WindowInput::StanceKey(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_c: return "Crouch";
+    case SDLK_x: return "Stand";
+    case SDLK_z: return "Prone";
+    default: return {};
+  }
 }
 
 glm::vec2 WindowInput::KeyboardMove() const {

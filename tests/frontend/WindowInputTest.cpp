@@ -23,7 +23,7 @@ class Probe : public eng::Behaviour<Probe> {
     look = {TouchInput::GetAxis("Mouse X"), TouchInput::GetAxis("Mouse Y")};
     down.clear();
     up.clear();
-    for (const char* k : {"LeftShift", "Space", "C", "W"}) {
+    for (const char* k : {"LeftShift", "Space", "C", "W", "Crouch", "Stand", "Prone"}) {
       if (TouchInput::GetKeyDown(k)) down += std::string(k) + " ";
       if (TouchInput::GetKeyUp(k)) up += std::string(k) + " ";
     }
@@ -126,7 +126,13 @@ TEST_F(WindowInputTest, KeysPressVirtualKeysByNameForOneFrameEdge) {
   in.Handle(Key(SDLK_SPACE, true));
   in.Handle(Key(SDLK_c, true));
   Frame();
-  EXPECT_EQ(probe->down, "LeftShift Space C ");
+  EXPECT_EQ(probe->down, "LeftShift Space C Crouch ");
+  in.Handle(Key(SDLK_c, false));
+  in.Handle(Key(SDLK_x, true));
+  in.Handle(Key(SDLK_z, true));
+  Frame();
+  EXPECT_EQ(probe->down, "Stand Prone ");
+  EXPECT_EQ(probe->up, "C Crouch ");
   SDL_Event repeat = Key(SDLK_SPACE, true);
   repeat.key.repeat = 1;
   in.Handle(repeat);  // auto-repeat is no new press
