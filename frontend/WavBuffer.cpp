@@ -5,35 +5,42 @@
 namespace fe {
 namespace {
 
-void Put32(std::vector<uint8_t>& b, uint32_t v) {
-  for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-void Put16(std::vector<uint8_t>& b, uint16_t v) {
-  b.push_back(static_cast<uint8_t>(v));
-  b.push_back(static_cast<uint8_t>(v >> 8));
-}
-void PutTag(std::vector<uint8_t>& b, const char* t) { b.insert(b.end(), t, t + 4); }
+// Writes by index into a buffer sized up front (GCC 12 flags push_back/insert here in -O3).
+struct Writer {
+  std::vector<uint8_t>& b;
+  size_t at = 0;
+  void U32(uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at++] = static_cast<uint8_t>(v >> (8 * i));
+  }
+  void U16(uint16_t v) {
+    b[at++] = static_cast<uint8_t>(v);
+    b[at++] = static_cast<uint8_t>(v >> 8);
+  }
+  void Tag(const char* t) {
+    for (int i = 0; i < 4; ++i) b[at++] = static_cast<uint8_t>(t[i]);
+  }
+};
 
 }  // namespace
 
 std::vector<uint8_t> MakeWav(const std::vector<int16_t>& samples, int sampleRate) {
   const auto dataBytes = static_cast<uint32_t>(samples.size() * 2);
-  std::vector<uint8_t> b;
-  b.reserve(44 + dataBytes);
-  PutTag(b, "RIFF");
-  Put32(b, 36 + dataBytes);
-  PutTag(b, "WAVE");
-  PutTag(b, "fmt ");
-  Put32(b, 16);
-  Put16(b, 1);  // PCM
-  Put16(b, 1);  // mono
-  Put32(b, static_cast<uint32_t>(sampleRate));
-  Put32(b, static_cast<uint32_t>(sampleRate) * 2);
-  Put16(b, 2);
-  Put16(b, 16);
-  PutTag(b, "data");
-  Put32(b, dataBytes);
-  for (int16_t s : samples) Put16(b, static_cast<uint16_t>(s));
+  std::vector<uint8_t> b(44 + size_t(dataBytes));
+  Writer w{b};
+  w.Tag("RIFF");
+  w.U32(36 + dataBytes);
+  w.Tag("WAVE");
+  w.Tag("fmt ");
+  w.U32(16);
+  w.U16(1);  // PCM
+  w.U16(1);  // mono
+  w.U32(static_cast<uint32_t>(sampleRate));
+  w.U32(static_cast<uint32_t>(sampleRate) * 2);
+  w.U16(2);
+  w.U16(16);
+  w.Tag("data");
+  w.U32(dataBytes);
+  for (int16_t s : samples) w.U16(static_cast<uint16_t>(s));
   return b;
 }
 
