@@ -1,0 +1,21 @@
+#include "content/Geometry.h"
+
+#include "engine/render/MeshRenderer.h"
+
+namespace content {
+
+eng::GameObject* AddBox(eng::GameObject* parent, const std::string& name, glm::vec3 pos, glm::vec3 size,
+                        eng::Color color) {
+  eng::GameObject* g = eng::E().CreateObject(name, parent);
+  g->localPosition = pos;
+  g->AddComponent<eng::MeshRenderer>(eng::Primitive::Box, color, size);
+  return g;
+}
+
+eng::GameObject* AddPoint(eng::GameObject* parent, const std::string& name, glm::vec3 pos) {
+  eng::GameObject* g = eng::E().CreateObject(name, parent);
+  g->localPosition = pos;
+  return g;
+}
+
+}  // namespace content

@@ -1,0 +1,67 @@
+// The shop room: floor, outer walls, the front with the shop window and the entrance, the two
+// expansion walls and the sun. The main room spans x -6..6, z -5..5; the first expansion opens
+// x 6..12 behind `removeWall`, the second z -13..-5 behind `removeWallLV2`.
+#include "content/Geometry.h"
+#include "content/ShopScene.h"
+#include "engine/render/Light.h"
+
+namespace content {
+
+namespace {
+constexpr float kWallHeight = 3.2f;
+constexpr float kWallThick = 0.2f;
+const eng::Color kWall = Rgb(0.93f, 0.9f, 0.82f);
+const eng::Color kExpansionWall = Rgb(0.86f, 0.8f, 0.7f);
+const eng::Color kTrim = Rgb(0.35f, 0.3f, 0.28f);
+
+// A wall piece along x (at z) or along z (at x), spanning [a, b] and heights [y0, y1].
+eng::GameObject* WallX(eng::GameObject* p, const std::string& name, float z, float a, float b, float y0, float y1,
+                       eng::Color c) {
+  return AddBox(p, name, {(a + b) * 0.5f, (y0 + y1) * 0.5f, z}, {b - a, y1 - y0, kWallThick}, c);
+}
+eng::GameObject* WallZ(eng::GameObject* p, const std::string& name, float x, float a, float b, float y0, float y1,
+                       eng::Color c) {
+  return AddBox(p, name, {x, (y0 + y1) * 0.5f, (a + b) * 0.5f}, {kWallThick, y1 - y0, b - a}, c);
+}
+}  // namespace
+
+void BuildShopRoom(ShopScene& s) {
+  eng::Engine& e = eng::E();
+  eng::GameObject* room = e.CreateObject("ShopRoom", s.root);
+
+  AddBox(room, "Floor", {3.0f, -0.05f, -4.0f}, {18.0f, 0.1f, 18.0f}, Rgb(0.72f, 0.68f, 0.6f));
+  AddBox(room, "Street", {3.0f, -0.06f, 12.0f}, {40.0f, 0.1f, 14.0f}, Rgb(0.45f, 0.47f, 0.5f));
+  AddBox(room, "Sidewalk", {3.0f, -0.02f, 6.5f}, {40.0f, 0.06f, 3.0f}, Rgb(0.68f, 0.68f, 0.66f));
+
+  // Outer walls.
+  WallZ(room, "WallLeft", -6.0f, -13.0f, 5.0f, 0.0f, kWallHeight, kWall);
+  WallZ(room, "WallRight", 12.0f, -13.0f, 5.0f, 0.0f, kWallHeight, kWall);
+  WallX(room, "WallBack", -13.0f, -6.0f, 12.0f, 0.0f, kWallHeight, kWall);
+
+  // The front: the shop window on the left, the entrance in the middle.
+  eng::GameObject* front = e.CreateObject("ShopFront", room);
+  WallX(front, "FrontLeft", 5.0f, -6.0f, -5.0f, 0.0f, kWallHeight, kWall);
+  WallX(front, "WindowSill", 5.0f, -5.0f, -2.0f, 0.0f, 0.9f, kWall);
+  WallX(front, "WindowHead", 5.0f, -5.0f, -2.0f, 2.4f, kWallHeight, kWall);
+  WallX(front, "ShopWindow", 5.0f, -5.0f, -2.0f, 0.9f, 2.4f, eng::Color{0.65f, 0.82f, 0.95f, 0.35f})->localScale.z =
+      0.25f;
+  WallX(front, "FrontMiddle", 5.0f, -2.0f, -1.0f, 0.0f, kWallHeight, kWall);
+  WallX(front, "EntranceLintel", 5.0f, -1.0f, 1.0f, 2.4f, kWallHeight, kTrim);
+  AddPoint(front, "Entrance", {0.0f, 0.0f, 5.0f});
+  WallX(front, "FrontRight", 5.0f, 1.0f, 6.0f, 0.0f, kWallHeight, kWall);
+  WallX(front, "FrontExpansion", 5.0f, 6.0f, 12.0f, 0.0f, kWallHeight, kWall);
+
+  // The expansion walls, shown until their upgrade is bought; and the fixed walls of the corner
+  // that neither expansion opens.
+  s.removeWall = WallZ(room, "removeWall", 6.0f, -5.0f, 5.0f, 0.0f, kWallHeight, kExpansionWall);
+  s.removeWallLV2 = WallX(room, "removeWallLV2", -5.0f, -6.0f, 6.0f, 0.0f, kWallHeight, kExpansionWall);
+  WallX(room, "CornerWallFront", -5.0f, 6.0f, 12.0f, 0.0f, kWallHeight, kWall);
+  WallZ(room, "CornerWallSide", 6.0f, -13.0f, -5.0f, 0.0f, kWallHeight, kWall);
+
+  eng::GameObject* sun = e.CreateObject("Sun", s.root);
+  sun->SetEulerAngles({55.0f, -35.0f, 0.0f});
+  auto* light = sun->AddComponent<eng::Light>();
+  light->intensity = 1.0f;
+}
+
+}  // namespace content

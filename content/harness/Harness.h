@@ -1,0 +1,82 @@
+#pragma once
+// Drives a real scene headless the way a player would: a temporary save folder, a seeded random
+// source and a fixed frame time; aim the player's look, press HUD buttons through the UI model,
+// type into fields, hold axes and keys, advance game time, reload the day, and read the toasts,
+// sounds and log. Every later feature is tested through it.
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+
+struct HarnessOptions {
+  std::filesystem::path saveDir;  // empty: a fresh temporary folder, removed afterwards
+  uint64_t seed = 1;
+  float frameTime = 1.0f / 60.0f;
+};
+
+struct PlayedSound {
+  int clip;  // index in the scene's clip list, -1 when the clip is not in it
+  double time;
+};
+
+class Harness {
+ public:
+  explicit Harness(HarnessOptions options = {});
+  ~Harness();
+  Harness(const Harness&) = delete;
+  Harness& operator=(const Harness&) = delete;
+
+  // A fresh run of the program: a new engine, the game's statics as at program start, then the
+  // scene, run until the shop's load has finished (or 10 s of game time for another scene).
+  bool Start(const std::string& scene = "MainShopScene");
+  // Like Start, through the start sequence of the executable ("Start", then the shop).
+  bool StartFromBeginning();
+
+  void Frames(int n);
+  void Wait(float seconds);
+
+  // Each returns false with `error` set when the target is missing, hidden or not usable.
+  bool Press(const std::string& name);  // a button by object name or GlobalVariables field name
+  bool Type(const std::string& name, const std::string& text);  // an input field, then end-edit
+  bool Aim(const std::string& prefix, int index = 0);  // look at the index-th object named prefix*
+  bool Axis(const std::string& name, float value);     // held until changed
+  bool Key(const std::string& name);                   // pressed for the next frame
+  bool Teleport(const glm::vec3& position);
+
+  std::vector<std::pair<std::string, glm::vec3>> Objects(const std::string& prefix) const;
+  // One line of state; toasts and sounds since the previous call.
+  nlohmann::json State();
+  nlohmann::json Keys(const std::string& file = {}) const;
+  // The next day's scene load ("Blank", then the shop), run until the new load has finished.
+  bool Reload();
+
+  bool ShopLoaded() const;
+  std::vector<std::string> Toasts() const;       // every toast shown since Start
+  std::vector<PlayedSound> Sounds() const;       // every sound played since Start
+  std::vector<int> SoundClips() const;
+  const eng::Log& log() const { return eng::E().log; }
+  std::vector<std::string> Errors() const;       // error lines of the log since Start
+  const std::filesystem::path& saveDir() const { return saveDir_; }
+  eng::GameObject* Player() const;
+  eng::GameObject* PlayerCamera() const;
+
+  std::string error;
+
+ private:
+  bool RunUntilShopLoaded(float maxSeconds);
+  void CaptureSounds();
+  eng::GameObject* FindButtonObject(const std::string& name) const;
+
+  HarnessOptions options_;
+  std::filesystem::path saveDir_;
+  bool ownsDir_ = false;
+  std::vector<PlayedSound> sounds_;
+  size_t stateToasts_ = 0;
+  size_t stateSounds_ = 0;
+  size_t logStart_ = 0;
+};

@@ -1,0 +1,173 @@
+#include "content/harness/Script.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+// Blank-separated tokens; double quotes group a token with blanks ("FurnitureBox Fridge").
+bool Tokenize(const std::string& line, std::vector<std::string>& out, std::string& why) {
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+    if (i >= line.size()) break;
+    std::string tok;
+    if (line[i] == '"') {
+      size_t end = line.find('"', i + 1);
+      if (end == std::string::npos) {
+        why = "an unclosed quote";
+        return false;
+      }
+      tok = line.substr(i + 1, end - i - 1);
+      i = end + 1;
+    } else {
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') tok += line[i++];
+    }
+    out.push_back(tok);
+  }
+  return true;
+}
+
+bool Number(const std::string& s, float& v) {
+  const char* end = s.data() + s.size();
+  auto r = std::from_chars(s.data(), end, v);
+  return r.ec == std::errc() && r.ptr == end && std::isfinite(v);
+}
+
+bool Whole(const std::string& s, int& v) {
+  const char* end = s.data() + s.size();
+  auto r = std::from_chars(s.data(), end, v);
+  return r.ec == std::errc() && r.ptr == end;
+}
+
+struct Runner {
+  Harness& h;
+  std::ostream& out;
+  std::string why;
+  bool quit = false;
+
+  bool Args(const std::vector<std::string>& t, size_t lo, size_t hi) {
+    if (t.size() - 1 < lo || t.size() - 1 > hi) {
+      why = t[0] + " takes " + (lo == hi ? std::to_string(lo) : std::to_string(lo) + " to " + std::to_string(hi)) +
+            " argument" + (hi == 1 ? "" : "s");
+      return false;
+    }
+    return true;
+  }
+  bool Bad(const char* text) {
+    why = text;
+    return false;
+  }
+  bool Fail() {
+    why = h.error;
+    return false;
+  }
+
+  bool Run(const std::vector<std::string>& t) {
+    const std::string& c = t[0];
+    if (c == "wait") {
+      float s;
+      if (!Args(t, 1, 1)) return false;
+      if (!Number(t[1], s) || s < 0.0f || s > 1e6f) return Bad("wait needs seconds from 0 to 1000000");
+      h.Wait(s);
+    } else if (c == "frames") {
+      int n;
+      if (!Args(t, 1, 1)) return false;
+      if (!Whole(t[1], n) || n < 0 || n > 10000000) return Bad("frames needs a whole number from 0 to 10000000");
+      h.Frames(n);
+    } else if (c == "press") {
+      if (!Args(t, 1, 1)) return false;
+      if (!h.Press(t[1])) return Fail();
+    } else if (c == "type") {
+      if (t.size() < 2) return Bad("type needs a field name and a text");
+      std::string text;
+      for (size_t i = 2; i < t.size(); ++i) text += (i > 2 ? " " : "") + t[i];
+      if (!h.Type(t[1], text)) return Fail();
+    } else if (c == "aim") {
+      int index = 0;
+      if (!Args(t, 1, 2)) return false;
+      if (t.size() == 3 && (!Whole(t[2], index) || index < 0)) return Bad("aim's index must be a whole number from 0");
+      if (!h.Aim(t[1], index)) return Fail();
+    } else if (c == "axis") {
+      float v;
+      if (!Args(t, 2, 2)) return false;
+      if (!Number(t[2], v) || v < -1000.0f || v > 1000.0f) return Bad("axis needs a value from -1000 to 1000");
+      if (!h.Axis(t[1], v)) return Fail();
+    } else if (c == "key") {
+      if (!Args(t, 1, 1)) return false;
+      if (!h.Key(t[1])) return Fail();
+    } else if (c == "teleport") {
+      glm::vec3 p;
+      if (!Args(t, 3, 3)) return false;
+      if (!Number(t[1], p.x) || !Number(t[2], p.y) || !Number(t[3], p.z)) return Bad("teleport needs three numbers");
+      if (!h.Teleport(p)) return Fail();
+    } else if (c == "objects") {
+      if (!Args(t, 0, 1)) return false;
+      nlohmann::json list = nlohmann::json::array();
+      for (const auto& [name, pos] : h.Objects(t.size() > 1 ? t[1] : std::string()))
+        list.push_back({{"name", name}, {"position", {pos.x, pos.y, pos.z}}});
+      out << list.dump() << "\n";
+    } else if (c == "state") {
+      if (!Args(t, 0, 0)) return false;
+      out << h.State().dump() << "\n";
+    } else if (c == "keys") {
+      if (!Args(t, 0, 1)) return false;
+      out << h.Keys(t.size() > 1 ? t[1] : std::string()).dump() << "\n";
+    } else if (c == "reload") {
+      if (!Args(t, 0, 0)) return false;
+      if (!h.Reload()) return Fail();
+    } else if (c == "quit") {
+      if (!Args(t, 0, 0)) return false;
+      quit = true;
+    } else {
+      why = "unknown command \"" + c + "\"";
+      return false;
+    }
+    out.flush();
+    return true;
+  }
+};
+
+}  // namespace
+
+int RunScriptText(const std::string& text, const HarnessOptions& options, std::ostream& out, std::ostream& err) {
+  Harness h(options);
+  if (!h.StartFromBeginning()) {
+    err << "script: the shop did not load: " << h.error << "\n";
+    return 1;
+  }
+  Runner r{h, out, {}};
+  std::istringstream lines(text);
+  std::string line;
+  int number = 0;
+  while (!r.quit && std::getline(lines, line)) {
+    ++number;
+    std::vector<std::string> tokens;
+    std::string why;
+    if (!Tokenize(line, tokens, why)) {
+      err << "script line " << number << ": " << why << "\n";
+      return 2;
+    }
+    if (tokens.empty() || tokens[0][0] == '#') continue;
+    if (!r.Run(tokens)) {
+      err << "script line " << number << ": " << r.why << "\n";
+      return 2;
+    }
+  }
+  return 0;
+}
+
+int RunScript(const std::string& path, const HarnessOptions& options, std::ostream& out, std::ostream& err) {
+  std::ifstream in(path);
+  if (!in) {
+    err << "script: cannot read " << path << "\n";
+    return 2;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return RunScriptText(ss.str(), options, out, err);
+}

@@ -1,0 +1,258 @@
+#include "shop_state/SaveGameData.h"
+
+#include <unordered_set>
+
+#include "engine/core/Numbers.h"
+#include "engine/save/SaveStore.h"
+#include "shop_state/GlobalVariables.h"
+#include "shop_state/ShopLabels.h"
+
+using eng::SaveStore;
+
+eng::Ref<SaveGameData> SaveGameData::SaveGameGlobal;
+float SaveGameData::Balance = 0.0f;
+int SaveGameData::StoreLevel = 1;
+bool SaveGameData::Tutorial = false;
+bool SaveGameData::shopExpand = false;
+bool SaveGameData::shopExpandLV2 = false;
+bool SaveGameData::canColor = false;
+std::vector<std::string> SaveGameData::prefabData;
+std::vector<std::string> SaveGameData::shelfData;
+std::vector<std::string> SaveGameData::bigBoxData;
+eng::Color SaveGameData::shopTextColor;
+eng::Color SaveGameData::shopColor;
+std::vector<std::string> SaveGameData::ShelfSlotES3_Temp;
+
+namespace {
+
+constexpr std::array<const char*, 5> kBigBoxTypes = {"Shelf-Single", "Fridge", "Freezer", "SideCashier",
+                                                      "VendingMachine04"};
+constexpr std::array<const char*, 6> kFixtureTypes = {"Shelf - Single", "Shelving - Prefab", "Fridge",
+                                                       "Freezer", "SideCashier", "VendingMachine04"};
+
+template <size_t N>
+int IndexOfType(const std::array<const char*, N>& types, const std::string& type) {
+  for (size_t i = 0; i < N; ++i)
+    if (type == types[i]) return int(i);
+  return -1;
+}
+
+// Reads a saved id list into `list`. The save is outside input: empty entries and repeated ids
+// are dropped with an error each, and the cleaned list is written back so memory and store agree.
+bool LoadIdList(const std::string& key, std::vector<std::string>& list) {
+  if (!SaveStore::KeyExists(key)) return false;
+  std::vector<std::string> saved = SaveStore::Load<std::vector<std::string>>(key);
+  std::vector<std::string> clean;
+  std::unordered_set<std::string> seen;
+  for (size_t i = 0; i < saved.size(); ++i) {
+    const std::string& id = saved[i];
+    if (id.empty()) {
+      eng::Log::Error("Load: \"" + key + "\" entry " + std::to_string(i) + " is empty; skipped");
+      continue;
+    }
+    if (!seen.insert(id).second) {
+      eng::Log::Error("Load: \"" + key + "\" lists " + id + " twice; the repeat is skipped");
+      continue;
+    }
+    clean.push_back(id);
+  }
+  if (clean.size() != saved.size()) SaveStore::Save(key, clean);
+  list = std::move(clean);
+  return true;
+}
+
+// The saved type of a listed id, or empty (logged) when it has none.
+std::string LoadType(const std::string& listKey, const std::string& id) {
+  const std::string key = id + "myType";
+  if (!SaveStore::KeyExists(key)) {
+    eng::Log::Error("Load: " + listKey + " id " + id + " has no \"myType\"; skipped, its keys kept");
+    return {};
+  }
+  return SaveStore::Load<std::string>(key);
+}
+
+// Writes the saved id on the template and marks it as an old object, so the copy restores itself
+// instead of registering as new. Each kind's component joins here as it lands; a template that
+// carries none of them is a content error.
+bool MarkTemplateOld(eng::GameObject* tmpl, const std::string& id) {
+  (void)id;
+  eng::Log::Error("Load: template " + tmpl->name + " carries no saved-object component");
+  return false;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- money and savers
+
+void SaveGameData::AddBalance(float amount) {
+  Balance = Balance + amount;
+  SaveStore::Save("Balance", Balance);
+}
+
+void SaveGameData::DeductBalance(float amount) {
+  Balance = Balance - amount;
+  SaveStore::Save("Balance", Balance);
+}
+
+void SaveGameData::SavePrefabList() { SaveStore::Save("prefabData", prefabData); }
+void SaveGameData::SaveShelfList() { SaveStore::Save("shelfData", shelfData); }
+void SaveGameData::SaveBigBoxList() { SaveStore::Save("bigBoxData", bigBoxData); }
+void SaveGameData::SaveStoreLevel() { SaveStore::Save("StoreLevel", StoreLevel); }
+void SaveGameData::SaveCanColor() { SaveStore::Save("CanColor", canColor); }
+void SaveGameData::SaveExpand() { SaveStore::Save("ShopExpanded", shopExpand); }
+void SaveGameData::SaveExpandLV2() { SaveStore::Save("ShopExpandedLV2", shopExpandLV2); }
+
+size_t SaveGameData::DeleteKeysOf(const std::string& id, const std::string& file) {
+  if (id.empty()) {
+    eng::Log::Error("DeleteKeysOf: refused an empty id (it would delete every key of " + file + ")");
+    return 0;
+  }
+  return SaveStore::DeleteKeysWithPrefix(id, file).size();
+}
+
+size_t SaveGameData::DeleteKeysOf(const std::string& id) { return DeleteKeysOf(id, SaveStore::DefaultFile()); }
+
+void SaveGameData::DeactivateWall() {
+  if (eng::GameObject* w = removeWall.get()) w->SetActive(false);
+}
+
+// ---------------------------------------------------------------- hooks
+
+void SaveGameData::Awake() {
+  if (!SaveGameGlobal || SaveGameGlobal->IsDestroyed()) SaveGameGlobal = ref();
+}
+
+void SaveGameData::Start() { LoadShop(); }
+
+void SaveGameData::Update() {
+  if (loadedStuff) WriteBalanceLabel();
+}
+
+void SaveGameData::WriteBalanceLabel() {
+  GlobalVariables* g = GlobalVariables::GlobalVariablesG.get();
+  if (g) SetLabelText(g->balanceText, eng::FormatF2(Balance) + "$");
+}
+
+// ---------------------------------------------------------------- the load
+
+void SaveGameData::LoadShop() {
+  if (SaveStore::FileExists(kShelfSlotFile)) ShelfSlotES3_Temp = SaveStore::GetKeys(kShelfSlotFile);
+
+  // 1. Shop name.
+  SetLabelText(ShopName, SaveStore::KeyExists("ShopName") ? SaveStore::Load<std::string>("ShopName")
+                                                           : std::string("My Shop"));
+
+  // 2. New-game marker: from the first load on the key exists and the panel is not shown again.
+  if (SaveStore::KeyExists("Tutorial")) {
+    Tutorial = true;
+    if (eng::GameObject* p = giveName.get()) p->SetActive(false);
+  } else {
+    if (eng::GameObject* p = giveName.get()) p->SetActive(true);
+    SaveStore::Save("Tutorial", Tutorial);
+  }
+
+  LoadBigBoxes();    // 3.
+  LoadStockBoxes();  // 4.
+  LoadFixtures();    // 5.
+
+  // 6. Money and progression, each on its own.
+  if (SaveStore::KeyExists("Balance")) Balance = SaveStore::Load<float>("Balance");
+  StoreLevel = SaveStore::KeyExists("StoreLevel") ? SaveStore::Load<int>("StoreLevel") : 1;
+  if (SaveStore::KeyExists("ShopExpanded")) shopExpand = SaveStore::Load<bool>("ShopExpanded");
+  if (SaveStore::KeyExists("ShopExpandedLV2")) shopExpandLV2 = SaveStore::Load<bool>("ShopExpandedLV2");
+  canColor = SaveStore::KeyExists("CanColor") ? SaveStore::Load<bool>("CanColor") : false;
+
+  // 7. Colour, only once it has been bought.
+  if (canColor && SaveStore::KeyExists("ShopColor")) SetMaterialColor(ShopMaterial, SaveStore::Load<eng::Color>("ShopColor"));
+
+  // 8. Walls.
+  if (eng::GameObject* w = removeWall.get()) w->SetActive(!shopExpand);
+  if (eng::GameObject* w = removeWallLV2.get()) w->SetActive(!shopExpandLV2);
+
+  // 9.
+  loadedStuff = true;
+  WriteBalanceLabel();
+}
+
+eng::GameObject* SaveGameData::PickPoint(const std::vector<eng::ObjRef>& points, const char* what,
+                                         const eng::GameObject* tmpl) {
+  std::vector<eng::GameObject*> live;
+  for (const eng::ObjRef& p : points)
+    if (eng::GameObject* g = p.get()) live.push_back(g);
+  if (live.empty()) {
+    eng::Log::Error(std::string("Load: no ") + what + " spawn point; " + tmpl->name + " placed at its template's pose");
+    return nullptr;
+  }
+  return live[size_t(eng::Random::Range(0, int(live.size())))];
+}
+
+eng::GameObject* SaveGameData::SpawnUnder(const eng::GameObject* tmpl, const std::vector<eng::ObjRef>& points,
+                                          const char* what) {
+  eng::GameObject* point = PickPoint(points, what, tmpl);
+  if (!point) return eng::E().Instantiate(tmpl);
+  eng::GameObject* obj = eng::E().Instantiate(tmpl, point);
+  if (obj) obj->SetPosition(point->position());
+  return obj;
+}
+
+void SaveGameData::LoadBigBoxes() {
+  if (!LoadIdList("bigBoxData", bigBoxData)) return;
+  for (const std::string& id : bigBoxData) {
+    toSpawn = LoadType("bigBoxData", id);
+    if (toSpawn.empty()) continue;
+    int index = IndexOfType(kBigBoxTypes, toSpawn);
+    if (index < 0) {
+      eng::Log::Error("Load: furniture box " + id + " has the unknown type \"" + toSpawn + "\"; skipped, its keys kept");
+      continue;
+    }
+    eng::GameObject* tmpl = BigBox[size_t(index)].get();
+    if (!tmpl) {
+      eng::Log::Info("Load: furniture box " + id + " of type " + toSpawn + " waits for its template; kept");
+      continue;
+    }
+    toInstiate = tmpl;
+    if (!MarkTemplateOld(tmpl, id)) continue;
+    theObj = SpawnUnder(tmpl, bigBoxSlots, "furniture-box");
+  }
+}
+
+void SaveGameData::LoadStockBoxes() {
+  if (!LoadIdList("prefabData", prefabData)) return;
+  for (const std::string& id : prefabData) {
+    eng::GameObject* tmpl = InteractiveBox.get();
+    if (!tmpl) {
+      eng::Log::Info("Load: stock box " + id + " waits for its template; kept");
+      continue;
+    }
+    toInstiate = tmpl;
+    if (!MarkTemplateOld(tmpl, id)) continue;
+    if (SaveStore::KeyExists(id + "pos"))
+      theObj = eng::E().Instantiate(tmpl, SaveStore::Load<glm::vec3>(id + "pos"), tmpl->localRotation);
+    else if (eng::GameObject* point = PickPoint(slots, "box", tmpl))
+      theObj = eng::E().Instantiate(tmpl, point->position(), tmpl->localRotation);
+    else
+      theObj = eng::E().Instantiate(tmpl);
+  }
+}
+
+void SaveGameData::LoadFixtures() {
+  if (!LoadIdList("shelfData", shelfData)) return;
+  for (const std::string& id : shelfData) {
+    toSpawn = LoadType("shelfData", id);
+    if (toSpawn.empty()) continue;
+    eng::Log::Info("Load: " + id + "myType = " + toSpawn);
+    int index = IndexOfType(kFixtureTypes, toSpawn);
+    if (index < 0) {
+      eng::Log::Error("Load: fixture " + id + " has the unknown type \"" + toSpawn + "\"; skipped, its keys kept");
+      continue;
+    }
+    eng::GameObject* tmpl = PrefabObjects[size_t(index)].get();
+    if (!tmpl) {
+      eng::Log::Info("Load: fixture " + id + " of type " + toSpawn + " waits for its template; kept");
+      continue;
+    }
+    toInstiate = tmpl;
+    if (!MarkTemplateOld(tmpl, id)) continue;
+    theObj = SpawnUnder(tmpl, slots, "box");
+  }
+}

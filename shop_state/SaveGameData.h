@@ -1,0 +1,88 @@
+#pragma once
+// The shop's persistence owner: the save format, the load of the whole shop on the scene's first
+// frame, the money balance with the only two operations that change it, the progression flags
+// and the id lists of saved objects, each with its saver.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Engine.h"
+
+namespace eng {
+class Text;
+class Material;
+}  // namespace eng
+
+class SaveGameData : public eng::Behaviour<SaveGameData> {
+ public:
+  static eng::Ref<SaveGameData> SaveGameGlobal;
+
+  static float Balance;
+  static int StoreLevel;
+  static bool Tutorial;
+  static bool shopExpand;
+  static bool shopExpandLV2;
+  static bool canColor;
+  static std::vector<std::string> prefabData;  // stock boxes
+  static std::vector<std::string> shelfData;   // placed fixtures
+  static std::vector<std::string> bigBoxData;  // unopened furniture boxes
+  static eng::Color shopTextColor;
+  static eng::Color shopColor;
+  static std::vector<std::string> ShelfSlotES3_Temp;
+
+  // The files besides the store's default one.
+  static inline const std::string kShelfSlotFile = "shelfSlot.es3";
+  static inline const std::string kSlotDataFile = "slotData.es3";
+
+  // Wired in the scene.
+  eng::ObjRef removeWall;
+  eng::ObjRef removeWallLV2;
+  eng::ObjRef giveName;
+  eng::ObjRef InteractiveBox;                // stock-box template
+  std::array<eng::ObjRef, 5> BigBox;         // "Shelf-Single", "Fridge", "Freezer", "SideCashier", "VendingMachine04"
+  std::array<eng::ObjRef, 6> PrefabObjects;  // "Shelf - Single", "Shelving - Prefab", "Fridge", "Freezer", "SideCashier", "VendingMachine04"
+  std::vector<eng::ObjRef> slots;            // box spawn points
+  std::vector<eng::ObjRef> bigBoxSlots;      // furniture-box spawn points
+  eng::Ref<eng::Text> ShopName;
+  eng::Ref<eng::Material> ShopMaterial;
+
+  // The load's state.
+  bool loadedStuff = false;
+  std::string toSpawn;
+  eng::ObjRef toInstiate;
+  eng::ObjRef theObj;
+
+  static void AddBalance(float amount);
+  static void DeductBalance(float amount);
+  static void SavePrefabList();
+  static void SaveShelfList();
+  static void SaveBigBoxList();
+  static void SaveStoreLevel();
+  static void SaveCanColor();
+  static void SaveExpand();
+  static void SaveExpandLV2();
+
+  // Deletes every key of the file that starts with the object's id. An empty id is refused: a key
+  // "containing" it would be every key of the shop. Returns how many keys went.
+  static size_t DeleteKeysOf(const std::string& id, const std::string& file);
+  static size_t DeleteKeysOf(const std::string& id);
+
+  void DeactivateWall();
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  // The load runs before every other first-frame hook, so the upgrade buttons and the restored
+  // objects see the loaded values.
+  int FirstFramePriority() const override { return -1000; }
+
+ private:
+  void LoadShop();
+  void LoadBigBoxes();
+  void LoadStockBoxes();
+  void LoadFixtures();
+  static eng::GameObject* PickPoint(const std::vector<eng::ObjRef>& points, const char* what, const eng::GameObject* tmpl);
+  static eng::GameObject* SpawnUnder(const eng::GameObject* tmpl, const std::vector<eng::ObjRef>& points, const char* what);
+  void WriteBalanceLabel();
+};

@@ -1,0 +1,20 @@
+#include "shop_state/ShopVariable.h"
+
+eng::Ref<ShopVariable> ShopVariable::ShopGlobal;
+
+void ShopVariable::Awake() {
+  // Every day starts closed and empty, bound or not; a slot list wired with entries starts empty.
+  currentlySomeoneChoosing = false;
+  Open = false;
+  MainCashierOccupied = false;
+  SellProgress = false;
+  exitBlocked = false;
+  currentlyCashierMode = false;
+  CurrentPeopleInside = 0;
+  CurrentShopItems.clear();
+  if (!ShopGlobal || ShopGlobal->IsDestroyed()) ShopGlobal = ref();
+}
+
+void ShopVariable::Start() {
+  // The cashier view's camera joins with the render layer.
+}

@@ -1,0 +1,3 @@
+#include "shop_state/Toast.h"
+
+void Toast::Awake() { born = eng::E().time.time; }
