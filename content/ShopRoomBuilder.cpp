@@ -48,6 +48,7 @@ void BuildShopRoom(ShopScene& s) {
   WallX(front, "FrontMiddle", 5.0f, -2.0f, -1.0f, 0.0f, kWallHeight, kWall);
   WallX(front, "EntranceLintel", 5.0f, -1.0f, 1.0f, 2.4f, kWallHeight, kTrim);
   AddPoint(front, "Entrance", {0.0f, 0.0f, 5.0f});
+  AddPoint(front, "WindowLook", {-3.5f, 1.5f, 5.0f});
   WallX(front, "FrontRight", 5.0f, 1.0f, 6.0f, 0.0f, kWallHeight, kWall);
   WallX(front, "FrontExpansion", 5.0f, 6.0f, 12.0f, 0.0f, kWallHeight, kWall);
 

@@ -10,6 +10,12 @@ class SaveGameData;
 class NotificationHandler;
 class SFXHandler;
 
+namespace eng {
+class Button;
+class Text;
+class RectTransform;
+}  // namespace eng
+
 namespace content {
 
 struct ShopScene {
@@ -25,6 +31,21 @@ struct ShopScene {
   SaveGameData* save = nullptr;
   NotificationHandler* notifications = nullptr;
   SFXHandler* sfx = nullptr;
+
+  struct Hud {
+    eng::GameObject* root = nullptr;
+    eng::Text* balanceText = nullptr;
+    eng::Text* shopName = nullptr;
+    eng::RectTransform* toasts = nullptr;
+    eng::GameObject* giveName = nullptr;
+    // Context buttons: each object carries its button.
+    eng::GameObject *pickUp = nullptr, *drop = nullptr, *dataObject = nullptr, *Move = nullptr, *Unpack = nullptr,
+                    *ChangePrice = nullptr, *EraseShelf = nullptr, *Interact = nullptr, *DestroyB = nullptr,
+                    *Fill = nullptr;
+    eng::Button *pickupButton = nullptr, *dropButton = nullptr, *MoveButton = nullptr, *UnpackButton = nullptr,
+                *ChangePriceButton = nullptr, *eraseShelfButton = nullptr, *eraseAllShelfButton = nullptr,
+                *InteractButton = nullptr, *DestroyButton = nullptr, *FillButton = nullptr;
+  } hud;
 };
 
 // The builders, in the order MainShopScene runs them.

@@ -361,6 +361,7 @@ GameObject* Engine::CreateObject(std::string name, ObjRef parent) {
   if (GameObject* p = parent.get()) {
     raw->parent_ = parent;
     p->children_.push_back(raw->self());
+    if (p->IsTemplate()) raw->sceneId_ = 0;  // a child of a template is part of the template
   }
   return raw;
 }

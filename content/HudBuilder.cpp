@@ -1,0 +1,96 @@
+// The main HUD: the money label, the shop name, the toast area, the context buttons (hidden until
+// the look-ray binds them; a column at the right edge, under the thumb) and the new-game name
+// panel `giveName` on its own canvas above the HUD.
+#include "content/ContentData.h"
+#include "content/HudWidgets.h"
+#include "content/ShopScene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "shop_state/ToastStack.h"
+
+namespace content {
+
+namespace {
+
+constexpr glm::vec2 kRight{1.0f, 0.5f};
+
+eng::GameObject* ContextButton(eng::GameObject* hud, const std::string& name, const std::string& caption, float y,
+                               eng::Button*& button) {
+  button = AddButton(hud, name, caption, kRight, {-190.0f, y}, {300.0f, 100.0f});
+  button->gameObject()->SetActive(false);
+  return button->gameObject();
+}
+
+void BuildToastArea(ShopScene& s) {
+  eng::GameObject* area = eng::E().CreateObject("Notifications", s.hud.root);
+  s.hud.toasts = area->AddComponent<eng::RectTransform>();
+  s.hud.toasts->Place({0.5f, 0.0f}, {0.0f, 340.0f}, {900.0f, 440.0f});
+  ToastStack* stack = area->AddComponent<ToastStack>();
+  const TuningFile::Toasts& t = Data().tuning.toasts;
+  stack->lifeSeconds = t.lifeSeconds;
+  stack->riseDistance = t.riseDistance;
+  stack->fadeSeconds = t.fadeSeconds;
+  stack->maxVisible = t.maxVisible;
+}
+
+void BuildContextButtons(ShopScene& s) {
+  eng::GameObject* hud = s.hud.root;
+  auto& h = s.hud;
+  h.Interact = ContextButton(hud, "Interact", "Interact", -360.0f, h.InteractButton);
+  h.pickUp = ContextButton(hud, "pickUp", "Pick up", -240.0f, h.pickupButton);
+  h.drop = ContextButton(hud, "drop", "Drop", -120.0f, h.dropButton);
+  h.Unpack = ContextButton(hud, "Unpack", "Unpack", 0.0f, h.UnpackButton);
+  h.Move = ContextButton(hud, "Move", "Move", 120.0f, h.MoveButton);
+  h.DestroyB = ContextButton(hud, "DestroyB", "Destroy", 240.0f, h.DestroyButton);
+  h.ChangePrice = ContextButton(hud, "ChangePrice", "Set price", 360.0f, h.ChangePriceButton);
+
+  // The bar prompts sit in the middle, under the crosshair.
+  h.Fill = AddPanel(hud, "Fill", {0.5f, 0.5f}, {0.0f, 180.0f}, {420.0f, 120.0f}, {0.0f, 0.0f, 0.0f, 0.0f});
+  h.FillButton = AddButton(h.Fill, "FillButton", "Fill shelf", {0.5f, 0.5f}, {0.0f, 0.0f}, {400.0f, 100.0f});
+  h.Fill->SetActive(false);
+  h.EraseShelf = AddPanel(hud, "EraseShelf", {0.5f, 0.5f}, {0.0f, 180.0f}, {840.0f, 120.0f}, {0.0f, 0.0f, 0.0f, 0.0f});
+  h.eraseShelfButton = AddButton(h.EraseShelf, "eraseShelfButton", "Erase shelf", {0.5f, 0.5f}, {-210.0f, 0.0f},
+                                 {400.0f, 100.0f});
+  h.eraseAllShelfButton = AddButton(h.EraseShelf, "eraseAllShelfButton", "Erase all", {0.5f, 0.5f}, {210.0f, 0.0f},
+                                    {400.0f, 100.0f});
+  h.EraseShelf->SetActive(false);
+
+  h.dataObject = AddPanel(hud, "dataObject", {0.5f, 0.5f}, {0.0f, -260.0f}, {520.0f, 140.0f}, {0.05f, 0.06f, 0.08f, 0.8f});
+  AddLabel(h.dataObject, "BoxContent", "", {0.5f, 0.5f}, {0.0f, 0.0f}, {500.0f, 120.0f}, 32.0f);
+  h.dataObject->SetActive(false);
+}
+
+void BuildNamePanel(ShopScene& s) {
+  eng::GameObject* canvas = eng::E().CreateObject("NamePanelCanvas", s.root);
+  canvas->AddComponent<eng::Canvas>()->sortOrder = 10;
+  canvas->AddComponent<eng::RectTransform>()->Stretch();
+  eng::GameObject* panel = AddPanel(canvas, "giveName", {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 480.0f},
+                                    {0.08f, 0.1f, 0.14f, 0.95f});
+  AddLabel(panel, "Title", "Name your shop", {0.5f, 0.0f}, {0.0f, 80.0f}, {800.0f, 80.0f}, 52.0f);
+  AddInputField(panel, "ShopNameInput", "My Shop", {0.5f, 0.5f}, {0.0f, -10.0f}, {700.0f, 100.0f})->characterLimit = 24;
+  AddButton(panel, "ConfirmName", "Open my shop", {0.5f, 1.0f}, {0.0f, -90.0f}, {420.0f, 110.0f});
+  s.hud.giveName = panel;
+}
+
+}  // namespace
+
+void BuildHud(ShopScene& s) {
+  eng::GameObject* hud = eng::E().CreateObject("HUD", s.root);
+  hud->AddComponent<eng::Canvas>();
+  hud->AddComponent<eng::RectTransform>()->Stretch();
+  s.hud.root = hud;
+
+  eng::GameObject* money = AddPanel(hud, "MoneyPanel", {0.0f, 0.0f}, {190.0f, 70.0f}, {340.0f, 90.0f},
+                                    {0.05f, 0.3f, 0.12f, 0.85f});
+  s.hud.balanceText = AddLabel(money, "balanceText", "0.00$", {0.5f, 0.5f}, {0.0f, 0.0f}, {320.0f, 80.0f}, 46.0f);
+  s.hud.shopName = AddLabel(hud, "ShopName", "My Shop", {0.5f, 0.0f}, {0.0f, 60.0f}, {800.0f, 80.0f}, 48.0f);
+  AddLabel(hud, "Crosshair", "+", {0.5f, 0.5f}, {0.0f, 0.0f}, {40.0f, 40.0f}, 40.0f);
+
+  BuildToastArea(s);
+  BuildContextButtons(s);
+  BuildNamePanel(s);
+}
+
+}  // namespace content

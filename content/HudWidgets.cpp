@@ -1,0 +1,49 @@
+#include "content/HudWidgets.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace content {
+
+eng::GameObject* AddPanel(eng::GameObject* parent, const std::string& name, glm::vec2 anchor, glm::vec2 pos,
+                          glm::vec2 size, eng::Color color) {
+  eng::GameObject* g = eng::E().CreateObject(name, parent);
+  g->AddComponent<eng::RectTransform>()->Place(anchor, pos, size);
+  g->AddComponent<eng::Image>()->color = color;
+  return g;
+}
+
+eng::Text* AddLabel(eng::GameObject* parent, const std::string& name, const std::string& text, glm::vec2 anchor,
+                    glm::vec2 pos, glm::vec2 size, float fontSize) {
+  eng::GameObject* g = eng::E().CreateObject(name, parent);
+  g->AddComponent<eng::RectTransform>()->Place(anchor, pos, size);
+  eng::Text* t = g->AddComponent<eng::Text>();
+  t->text = text;
+  t->fontSize = fontSize;
+  return t;
+}
+
+eng::Button* AddButton(eng::GameObject* parent, const std::string& name, const std::string& caption, glm::vec2 anchor,
+                       glm::vec2 pos, glm::vec2 size) {
+  eng::GameObject* g = AddPanel(parent, name, anchor, pos, size, {0.16f, 0.45f, 0.85f, 0.92f});
+  eng::Button* b = g->AddComponent<eng::Button>();
+  eng::GameObject* label = eng::E().CreateObject("Text", g);
+  label->AddComponent<eng::RectTransform>()->Stretch();
+  eng::Text* t = label->AddComponent<eng::Text>();
+  t->text = caption;
+  t->fontSize = 34.0f;
+  return b;
+}
+
+eng::InputField* AddInputField(eng::GameObject* parent, const std::string& name, const std::string& placeholder,
+                               glm::vec2 anchor, glm::vec2 pos, glm::vec2 size) {
+  eng::GameObject* g = AddPanel(parent, name, anchor, pos, size, {0.95f, 0.95f, 0.95f, 1.0f});
+  eng::InputField* f = g->AddComponent<eng::InputField>();
+  f->placeholder = placeholder;
+  return f;
+}
+
+}  // namespace content

@@ -1,0 +1,28 @@
+#pragma once
+// Small helpers for the HUD's widgets, in reference units (1920 x 1080, y down).
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Color.h"
+#include "engine/core/Engine.h"
+
+namespace eng {
+class Button;
+class Text;
+class InputField;
+}  // namespace eng
+
+namespace content {
+
+eng::GameObject* AddPanel(eng::GameObject* parent, const std::string& name, glm::vec2 anchor, glm::vec2 pos,
+                          glm::vec2 size, eng::Color color);
+eng::Text* AddLabel(eng::GameObject* parent, const std::string& name, const std::string& text, glm::vec2 anchor,
+                    glm::vec2 pos, glm::vec2 size, float fontSize);
+// A button with its caption as a child label named "Text".
+eng::Button* AddButton(eng::GameObject* parent, const std::string& name, const std::string& caption, glm::vec2 anchor,
+                       glm::vec2 pos, glm::vec2 size);
+eng::InputField* AddInputField(eng::GameObject* parent, const std::string& name, const std::string& placeholder,
+                               glm::vec2 anchor, glm::vec2 pos, glm::vec2 size);
+
+}  // namespace content

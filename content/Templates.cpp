@@ -1,0 +1,47 @@
+#include "content/Templates.h"
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "shop_state/Toast.h"
+
+namespace content {
+
+namespace {
+
+// One toast: a dark strip with its label, laid out by the container's ToastStack.
+void BuildToastTemplate() {
+  eng::Engine& e = eng::E();
+  eng::GameObject* toast = e.CreateTemplate("Toast");
+  toast->AddComponent<eng::RectTransform>()->Place({0.5f, 1.0f}, {0.0f, 0.0f}, {900.0f, 60.0f});
+  toast->GetComponent<eng::RectTransform>()->pivot = {0.5f, 1.0f};
+  toast->AddComponent<Toast>();
+  eng::GameObject* panel = e.CreateObject("Panel", toast);
+  panel->AddComponent<eng::RectTransform>()->Stretch();
+  panel->AddComponent<eng::Image>()->color = {0.08f, 0.09f, 0.12f, 0.82f};
+  eng::GameObject* label = e.CreateObject("Label", panel);
+  label->AddComponent<eng::RectTransform>()->Stretch();
+  eng::Text* text = label->AddComponent<eng::Text>();
+  text->fontSize = 34.0f;
+  text->color = eng::Color::White();
+}
+
+void BuildItemModels(const ContentData& data) {
+  for (const CatalogueEntry& c : data.catalogue.entries) {
+    if (c.data.ItemType == "Furnitures") continue;
+    eng::GameObject* model = eng::E().CreateTemplate(c.model);
+    model->AddComponent<eng::MeshRenderer>(eng::Primitive::Box, eng::Color{c.color[0], c.color[1], c.color[2], 1.0f},
+                                           glm::vec3(c.size[0], c.size[1], c.size[2]));
+  }
+}
+
+}  // namespace
+
+void BuildTemplates(const ContentData& data) {
+  if (eng::E().FindTemplate("Toast")) return;  // this engine has them
+  BuildToastTemplate();
+  BuildItemModels(data);
+}
+
+}  // namespace content

@@ -1,0 +1,353 @@
+#include "content/harness/Harness.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+#include "content/ShopScene.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/input/TouchInput.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/save/SaveStore.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiModule.h"
+#include "shop_state/GlobalVariables.h"
+#include "shop_state/SaveGameData.h"
+#include "shop_state/ShopVariable.h"
+
+using nlohmann::json;
+
+namespace {
+
+// The game's statics as they stand when the program starts. Each class with statics that a
+// run changes resets them here.
+void ResetRunStatics() {
+  SaveGameData::Balance = 0.0f;
+  SaveGameData::StoreLevel = 1;
+  SaveGameData::Tutorial = false;
+  SaveGameData::shopExpand = false;
+  SaveGameData::shopExpandLV2 = false;
+  SaveGameData::canColor = false;
+  SaveGameData::prefabData.clear();
+  SaveGameData::shelfData.clear();
+  SaveGameData::bigBoxData.clear();
+  SaveGameData::ShelfSlotES3_Temp.clear();
+  SaveGameData::SaveGameGlobal.reset();
+  GlobalVariables::GlobalVariablesG.reset();
+  GlobalVariables::OnActivateColliders.Clear();
+  GlobalVariables::OnDeactivateColliders.Clear();
+  ShopVariable::ShopGlobal.reset();
+}
+
+// The GlobalVariables fields a script may press by name.
+eng::GameObject* ButtonField(const std::string& name) {
+  GlobalVariables* g = GlobalVariables::GlobalVariablesG.get();
+  if (!g) return nullptr;
+  const std::map<std::string, eng::GameObject*> buttons = {
+      {"pickupButton", g->pickupButton ? g->pickupButton->gameObject() : nullptr},
+      {"eraseShelfButton", g->eraseShelfButton ? g->eraseShelfButton->gameObject() : nullptr},
+      {"eraseAllShelfButton", g->eraseAllShelfButton ? g->eraseAllShelfButton->gameObject() : nullptr},
+      {"dropButton", g->dropButton ? g->dropButton->gameObject() : nullptr},
+      {"FillButton", g->FillButton ? g->FillButton->gameObject() : nullptr},
+      {"MoveButton", g->MoveButton ? g->MoveButton->gameObject() : nullptr},
+      {"PlaceItemButton", g->PlaceItemButton ? g->PlaceItemButton->gameObject() : nullptr},
+      {"UnpackButton", g->UnpackButton ? g->UnpackButton->gameObject() : nullptr},
+      {"ChangePriceButton", g->ChangePriceButton ? g->ChangePriceButton->gameObject() : nullptr},
+      {"InteractButton", g->InteractButton ? g->InteractButton->gameObject() : nullptr},
+      {"EraserButton", g->EraserButton ? g->EraserButton->gameObject() : nullptr},
+      {"DestroyButton", g->DestroyButton ? g->DestroyButton->gameObject() : nullptr},
+  };
+  auto it = buttons.find(name);
+  return it == buttons.end() ? nullptr : it->second;
+}
+
+json ValueJson(const eng::SaveValue& v) {
+  return std::visit(
+      [](const auto& x) -> json {
+        using T = std::decay_t<decltype(x)>;
+        if constexpr (std::is_same_v<T, glm::vec3>) return json::array({x.x, x.y, x.z});
+        else if constexpr (std::is_same_v<T, glm::quat>) return json::array({x.x, x.y, x.z, x.w});
+        else if constexpr (std::is_same_v<T, eng::Color>) return json::array({x.r, x.g, x.b, x.a});
+        else return json(x);
+      },
+      v);
+}
+
+}  // namespace
+
+Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
+  if (!(options_.frameTime > 0.0f)) options_.frameTime = 1.0f / 60.0f;
+  if (options_.saveDir.empty()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "cornershop-XXXXXX").string();
+    if (char* made = mkdtemp(pattern.data())) {
+      saveDir_ = made;
+      ownsDir_ = true;
+    }
+  } else {
+    saveDir_ = options_.saveDir;
+    std::filesystem::create_directories(saveDir_);
+  }
+}
+
+Harness::~Harness() {
+  eng::Engine::Reset();
+  eng::SaveStore::CloseAll();
+  if (ownsDir_) {
+    std::error_code ec;
+    std::filesystem::remove_all(saveDir_, ec);
+  }
+}
+
+bool Harness::Start(const std::string& scene) {
+  eng::Engine& e = eng::Engine::Reset();
+  e.random.Seed(options_.seed);
+  eng::SaveStore::CloseAll();
+  eng::SaveStore::SetFolder(saveDir_);
+  ResetRunStatics();
+  content::RegisterShopScenes();
+  stateToasts_ = stateSounds_ = logStart_ = 0;
+  error.clear();
+  if (!eng::Engine::HasScene(scene)) {
+    error = "no scene named " + scene;
+    return false;
+  }
+  e.LoadSceneNow(scene);
+  if (scene == "MainShopScene" || scene == "Start" || scene == "Blank") return RunUntilShopLoaded(10.0f);
+  Frames(1);
+  return true;
+}
+
+bool Harness::StartFromBeginning() { return Start("Start"); }
+
+bool Harness::ShopLoaded() const {
+  SaveGameData* d = SaveGameData::SaveGameGlobal.get();
+  return eng::E().ActiveSceneName() == "MainShopScene" && d && d->loadedStuff;
+}
+
+bool Harness::RunUntilShopLoaded(float maxSeconds) {
+  const double until = eng::E().time.time + maxSeconds;
+  while (!ShopLoaded()) {
+    if (eng::E().time.time > until) {
+      error = "the shop did not finish loading within " + std::to_string(int(maxSeconds)) + " s";
+      return false;
+    }
+    eng::E().Frame(options_.frameTime);
+  }
+  return true;
+}
+
+void Harness::Frames(int n) {
+  for (int i = 0; i < n; ++i) eng::E().Frame(options_.frameTime);
+}
+
+void Harness::Wait(float seconds) {
+  const double until = eng::E().time.time + double(seconds);
+  while (eng::E().time.time + eng::kTimeEpsilon < until) eng::E().Frame(options_.frameTime);
+}
+
+eng::GameObject* Harness::FindButtonObject(const std::string& name) const {
+  if (eng::GameObject* g = ButtonField(name)) return g;
+  return eng::E().Find(name, true);
+}
+
+bool Harness::Press(const std::string& name) {
+  eng::GameObject* g = FindButtonObject(name);
+  if (!g) {
+    error = "press: no button named " + name;
+    return false;
+  }
+  auto& ui = eng::E().Get<eng::UiModule>();
+  ui.Press(g);
+  Frames(1);
+  for (const auto& r : ui.results())
+    if (r.delivered) return true;
+  error = "press " + name + ": " + (ui.results().empty() ? std::string("not dispatched") : ui.results().back().reason);
+  return false;
+}
+
+bool Harness::Type(const std::string& name, const std::string& text) {
+  eng::GameObject* g = eng::E().Find(name, true);
+  eng::InputField* f = g ? g->GetComponent<eng::InputField>() : nullptr;
+  if (!f) {
+    error = "type: no input field named " + name;
+    return false;
+  }
+  auto& ui = eng::E().Get<eng::UiModule>();
+  ui.Press(g);
+  ui.Text(text);
+  ui.Key(eng::UiKey::Enter);
+  Frames(1);
+  if (ui.results().empty() || !ui.results().front().delivered) {
+    error = "type " + name + ": " + (ui.results().empty() ? std::string("not dispatched") : ui.results().front().reason);
+    return false;
+  }
+  return true;
+}
+
+eng::GameObject* Harness::Player() const { return eng::E().FindWithTag("Player"); }
+
+eng::GameObject* Harness::PlayerCamera() const {
+  eng::GameObject* p = Player();
+  return p ? p->FindInChildren("PlayerCamera") : nullptr;
+}
+
+bool Harness::Aim(const std::string& prefix, int index) {
+  eng::GameObject* player = Player();
+  eng::GameObject* cam = PlayerCamera();
+  if (!player || !cam) {
+    error = "aim: no player camera in this scene";
+    return false;
+  }
+  std::vector<eng::GameObject*> found;
+  for (eng::GameObject* g : eng::E().SceneObjects(false))
+    if (!g->IsDestroyed() && g->name.rfind(prefix, 0) == 0) found.push_back(g);
+  if (index < 0 || size_t(index) >= found.size()) {
+    error = "aim: " + std::to_string(found.size()) + " objects named " + prefix + "*, no index " + std::to_string(index);
+    return false;
+  }
+  eng::GameObject* target = found[size_t(index)];
+  glm::vec3 centre = target->position();
+  if (auto* mr = target->GetComponent<eng::MeshRenderer>()) centre = target->TransformPoint(mr->offset);
+  const glm::vec3 d = centre - cam->position();
+  const float horizontal = std::sqrt(d.x * d.x + d.z * d.z);
+  if (horizontal < 1e-5f && std::abs(d.y) < 1e-5f) {
+    error = "aim: the camera stands at the centre of " + target->name;
+    return false;
+  }
+  const float yaw = glm::degrees(std::atan2(d.x, d.z));
+  const float pitch = -glm::degrees(std::atan2(d.y, horizontal));  // positive looks down
+  player->SetEulerAngles({0.0f, yaw, 0.0f});
+  cam->SetLocalEulerAngles({pitch, 0.0f, 0.0f});
+  return true;
+}
+
+bool Harness::Axis(const std::string& name, float value) {
+  if (name != "Horizontal" && name != "Vertical" && name != "Mouse X" && name != "Mouse Y") {
+    error = "axis: no virtual axis named " + name + " (Horizontal, Vertical, \"Mouse X\", \"Mouse Y\")";
+    return false;
+  }
+  eng::TouchInput::Get().SetAxis(name, value);
+  return true;
+}
+
+bool Harness::Key(const std::string& name) {
+  if (name.empty()) {
+    error = "key: a key name is needed";
+    return false;
+  }
+  eng::TouchInput::Get().Press(name);
+  Frames(1);
+  eng::TouchInput::Get().Release(name);
+  return true;
+}
+
+bool Harness::Teleport(const glm::vec3& position) {
+  eng::GameObject* player = Player();
+  if (!player) {
+    error = "teleport: no player in this scene";
+    return false;
+  }
+  player->SetPosition(position);
+  return true;
+}
+
+std::vector<std::pair<std::string, glm::vec3>> Harness::Objects(const std::string& prefix) const {
+  std::vector<std::pair<std::string, glm::vec3>> out;
+  for (eng::GameObject* g : eng::E().SceneObjects(false))
+    if (!g->IsDestroyed() && g->name.rfind(prefix, 0) == 0) out.push_back({g->name, g->position()});
+  return out;
+}
+
+std::vector<std::string> Harness::Toasts() const {
+  std::vector<std::string> out;
+  const auto& entries = eng::E().log.entries();
+  for (size_t i = logStart_; i < entries.size(); ++i)
+    if (entries[i].level == eng::LogLevel::Info && entries[i].text.rfind("Toast: ", 0) == 0)
+      out.push_back(entries[i].text.substr(7));
+  return out;
+}
+
+std::vector<PlayedSound> Harness::Sounds() const {
+  std::vector<PlayedSound> out;
+  if (auto* audio = eng::E().Find<eng::AudioSystem>())
+    for (const auto& p : audio->log()) out.push_back({p.clipIndex, p.time});
+  return out;
+}
+
+std::vector<int> Harness::SoundClips() const {
+  std::vector<int> out;
+  for (const PlayedSound& s : Sounds()) out.push_back(s.clip);
+  return out;
+}
+
+std::vector<std::string> Harness::Errors() const {
+  std::vector<std::string> out;
+  const auto& entries = eng::E().log.entries();
+  for (size_t i = logStart_; i < entries.size(); ++i)
+    if (entries[i].level == eng::LogLevel::Error) out.push_back(entries[i].text);
+  return out;
+}
+
+json Harness::State() {
+  json s;
+  s["scene"] = eng::E().ActiveSceneName();
+  s["balance"] = SaveGameData::Balance;
+  s["storeLevel"] = SaveGameData::StoreLevel;
+  s["xpFill"] = eng::SaveStore::LoadOr<float>("XPFill", 0.0f);
+  ShopVariable* shop = ShopVariable::ShopGlobal.get();
+  s["shopOpen"] = shop ? json(shop->Open) : json(nullptr);
+  s["peopleInside"] = shop ? json(shop->CurrentPeopleInside) : json(nullptr);
+  s["upgrades"] = {{"shopExpand", SaveGameData::shopExpand},
+                   {"shopExpandLV2", SaveGameData::shopExpandLV2},
+                   {"canColor", SaveGameData::canColor}};
+  json flags = json::object();
+  if (GlobalVariables* g = GlobalVariables::GlobalVariablesG.get()) {
+    flags = {{"holdingBox", g->holdingBox},
+             {"itemLerp", g->itemLerp},
+             {"moveProgress", g->moveProgress},
+             {"buildingPlaceMode", g->buildingPlaceMode},
+             {"rearrangeItem", g->rearrangeItem},
+             {"rotateHappen", g->rotateHappen},
+             {"shelfDestroy", g->shelfDestroy},
+             {"InteractProgress", g->InteractProgress},
+             {"someOneWants", g->someOneWants},
+             {"CurrentPriceSetting", g->CurrentPriceSetting},
+             {"endDayActive", g->endDayActive},
+             {"desireInProgress", g->desireInProgress},
+             {"refillProgress", g->refillProgress}};
+  }
+  s["flags"] = flags;
+  s["daily"] = json::object();
+  const auto toasts = Toasts();
+  s["toasts"] = json::array();
+  for (size_t i = stateToasts_; i < toasts.size(); ++i) s["toasts"].push_back(toasts[i]);
+  stateToasts_ = toasts.size();
+  const auto sounds = SoundClips();
+  s["sounds"] = json::array();
+  for (size_t i = stateSounds_; i < sounds.size(); ++i) s["sounds"].push_back(sounds[i]);
+  stateSounds_ = sounds.size();
+  return s;
+}
+
+json Harness::Keys(const std::string& file) const {
+  const std::string f = file.empty() ? eng::SaveStore::DefaultFile() : file;
+  json out = json::object();
+  if (!eng::SaveStore::FileExists(f)) return out;
+  for (const std::string& key : eng::SaveStore::GetKeys(f)) {
+    eng::SaveValue v;
+    if (eng::SaveStore::Read(key, f, v)) out[key] = ValueJson(v);
+  }
+  return out;
+}
+
+bool Harness::Reload() {
+  eng::E().LoadScene("Blank");
+  Frames(1);
+  if (eng::E().ActiveSceneName() != "Blank") {
+    error = "reload: the scene \"Blank\" did not load";
+    return false;
+  }
+  return RunUntilShopLoaded(10.0f);
+}
