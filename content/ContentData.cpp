@@ -1,7 +1,7 @@
 #include "content/ContentData.h"
 
 #include "content/Templates.h"
-#include "engine/core/Log.h"
+#include "engine/core/Engine.h"
 
 #ifndef CS_DATA_DIR
 #define CS_DATA_DIR "content/data"

@@ -3,6 +3,7 @@
 // the shop in (the start of the program, and between two days).
 #include "content/ContentData.h"
 #include "content/ShopScene.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -65,12 +66,15 @@ void WireSave(ShopScene& s) {
   d.ShopName = s.hud.shopName;
   d.slots = s.boxSpawnPoints;
   d.bigBoxSlots = s.furnitureSpawnPoints;
+  for (const eng::ObjRef& r : s.shopSurfaces) d.ShopMaterial.push_back(r->GetComponent<eng::MeshRenderer>());
   // The templates of boxes and fixtures join as their builders add them.
   eng::Engine& e = eng::E();
   d.InteractiveBox = e.FindTemplate("StockBox");
   for (size_t i = 0; i < 5; ++i) d.BigBox[i] = e.FindTemplate(kFurnitureBoxTemplates[i]);
   for (size_t i = 0; i < 6; ++i) d.PrefabObjects[i] = e.FindTemplate(kFixtureTemplates[i]);
 }
+
+}  // namespace
 
 void BuildMainShopScene() {
   EnsureTemplates();
@@ -87,6 +91,8 @@ void BuildMainShopScene() {
   WireGlobals(s);
   WireSave(s);
 }
+
+namespace {
 
 void BuildLoaderScene(bool blank) {
   eng::GameObject* loader = eng::E().CreateObject(blank ? "BlankLoader" : "StartLoader");

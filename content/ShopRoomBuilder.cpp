@@ -4,6 +4,7 @@
 #include "content/Geometry.h"
 #include "content/ShopScene.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace content {
 
@@ -58,6 +59,11 @@ void BuildShopRoom(ShopScene& s) {
   s.removeWallLV2 = WallX(room, "removeWallLV2", -5.0f, -6.0f, 6.0f, 0.0f, kWallHeight, kExpansionWall);
   WallX(room, "CornerWallFront", -5.0f, 6.0f, 12.0f, 0.0f, kWallHeight, kWall);
   WallZ(room, "CornerWallSide", 6.0f, -13.0f, -5.0f, 0.0f, kWallHeight, kWall);
+
+  // The plain walls take the shop colour once colouring is bought.
+  for (eng::GameObject* parent : {room, front})
+    for (const eng::ObjRef& r : parent->children())
+      if (auto* m = r->GetComponent<eng::MeshRenderer>(); m && m->color == kWall) s.shopSurfaces.push_back(r);
 
   eng::GameObject* sun = e.CreateObject("Sun", s.root);
   sun->SetEulerAngles({55.0f, -35.0f, 0.0f});

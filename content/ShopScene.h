@@ -22,6 +22,7 @@ struct ShopScene {
   eng::GameObject* root = nullptr;
   eng::GameObject* removeWall = nullptr;
   eng::GameObject* removeWallLV2 = nullptr;
+  std::vector<eng::ObjRef> shopSurfaces;  // the walls that wear the shop colour
   std::vector<eng::ObjRef> boxSpawnPoints;
   std::vector<eng::ObjRef> furnitureSpawnPoints;
   eng::GameObject* player = nullptr;
@@ -55,6 +56,9 @@ void BuildSpawnPoints(ShopScene& s);
 void BuildPlayer(ShopScene& s);
 void BuildSounds(ShopScene& s);
 void BuildHud(ShopScene& s);
+
+// Builds the whole of "MainShopScene" into the scene being loaded.
+void BuildMainShopScene();
 
 // Registers "Start", "Blank" and "MainShopScene".
 void RegisterShopScenes();

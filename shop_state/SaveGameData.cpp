@@ -1,11 +1,13 @@
 #include "shop_state/SaveGameData.h"
 
+#include <cmath>
 #include <unordered_set>
 
 #include "engine/core/Numbers.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/save/SaveStore.h"
+#include "engine/ui/Text.h"
 #include "shop_state/GlobalVariables.h"
-#include "shop_state/ShopLabels.h"
 
 using eng::SaveStore;
 
@@ -41,7 +43,7 @@ int IndexOfType(const std::array<const char*, N>& types, const std::string& type
 // are dropped with an error each, and the cleaned list is written back so memory and store agree.
 bool LoadIdList(const std::string& key, std::vector<std::string>& list) {
   if (!SaveStore::KeyExists(key)) return false;
-  std::vector<std::string> saved = SaveStore::Load<std::vector<std::string>>(key);
+  std::vector<std::string> saved = SaveStore::LoadOr<std::vector<std::string>>(key, list);
   std::vector<std::string> clean;
   std::unordered_set<std::string> seen;
   for (size_t i = 0; i < saved.size(); ++i) {
@@ -68,7 +70,7 @@ std::string LoadType(const std::string& listKey, const std::string& id) {
     eng::Log::Error("Load: " + listKey + " id " + id + " has no \"myType\"; skipped, its keys kept");
     return {};
   }
-  return SaveStore::Load<std::string>(key);
+  return SaveStore::LoadOr<std::string>(key, std::string());
 }
 
 // Writes the saved id on the template and marks it as an old object, so the copy restores itself
@@ -130,7 +132,7 @@ void SaveGameData::Update() {
 
 void SaveGameData::WriteBalanceLabel() {
   GlobalVariables* g = GlobalVariables::GlobalVariablesG.get();
-  if (g) SetLabelText(g->balanceText, eng::FormatF2(Balance) + "$");
+  if (eng::Text* label = g ? g->balanceText.get() : nullptr) label->text = eng::FormatF2(Balance) + "$";
 }
 
 // ---------------------------------------------------------------- the load
@@ -139,8 +141,8 @@ void SaveGameData::LoadShop() {
   if (SaveStore::FileExists(kShelfSlotFile)) ShelfSlotES3_Temp = SaveStore::GetKeys(kShelfSlotFile);
 
   // 1. Shop name.
-  SetLabelText(ShopName, SaveStore::KeyExists("ShopName") ? SaveStore::Load<std::string>("ShopName")
-                                                           : std::string("My Shop"));
+  if (eng::Text* label = ShopName.get())
+    label->text = SaveStore::LoadOr<std::string>("ShopName", "My Shop");
 
   // 2. New-game marker: from the first load on the key exists and the panel is not shown again.
   if (SaveStore::KeyExists("Tutorial")) {
@@ -155,15 +157,29 @@ void SaveGameData::LoadShop() {
   LoadStockBoxes();  // 4.
   LoadFixtures();    // 5.
 
-  // 6. Money and progression, each on its own.
-  if (SaveStore::KeyExists("Balance")) Balance = SaveStore::Load<float>("Balance");
-  StoreLevel = SaveStore::KeyExists("StoreLevel") ? SaveStore::Load<int>("StoreLevel") : 1;
-  if (SaveStore::KeyExists("ShopExpanded")) shopExpand = SaveStore::Load<bool>("ShopExpanded");
-  if (SaveStore::KeyExists("ShopExpandedLV2")) shopExpandLV2 = SaveStore::Load<bool>("ShopExpandedLV2");
-  canColor = SaveStore::KeyExists("CanColor") ? SaveStore::Load<bool>("CanColor") : false;
+  // 6. Money and progression, each on its own. A value of the wrong type keeps the fallback.
+  if (SaveStore::KeyExists("Balance")) {
+    const float saved = SaveStore::LoadOr<float>("Balance", Balance);
+    if (std::isfinite(saved))
+      Balance = saved;
+    else
+      eng::Log::Error("Load: the saved balance is not a number; kept " + eng::FormatF2(Balance));
+  }
+  StoreLevel = SaveStore::LoadOr<int>("StoreLevel", 1);
+  if (StoreLevel < 1) {
+    eng::Log::Error("Load: the saved store level " + std::to_string(StoreLevel) + " is below 1; reads 1");
+    StoreLevel = 1;
+  }
+  shopExpand = SaveStore::LoadOr<bool>("ShopExpanded", shopExpand);
+  shopExpandLV2 = SaveStore::LoadOr<bool>("ShopExpandedLV2", shopExpandLV2);
+  canColor = SaveStore::LoadOr<bool>("CanColor", false);
 
   // 7. Colour, only once it has been bought.
-  if (canColor && SaveStore::KeyExists("ShopColor")) SetMaterialColor(ShopMaterial, SaveStore::Load<eng::Color>("ShopColor"));
+  if (canColor && SaveStore::KeyExists("ShopColor")) {
+    const eng::Color c = SaveStore::LoadOr<eng::Color>("ShopColor", eng::Color::White());
+    for (const auto& r : ShopMaterial)
+      if (eng::MeshRenderer* m = r.get()) m->color = c;
+  }
 
   // 8. Walls.
   if (eng::GameObject* w = removeWall.get()) w->SetActive(!shopExpand);

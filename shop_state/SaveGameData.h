@@ -11,7 +11,7 @@
 
 namespace eng {
 class Text;
-class Material;
+class MeshRenderer;
 }  // namespace eng
 
 class SaveGameData : public eng::Behaviour<SaveGameData> {
@@ -45,7 +45,8 @@ class SaveGameData : public eng::Behaviour<SaveGameData> {
   std::vector<eng::ObjRef> slots;            // box spawn points
   std::vector<eng::ObjRef> bigBoxSlots;      // furniture-box spawn points
   eng::Ref<eng::Text> ShopName;
-  eng::Ref<eng::Material> ShopMaterial;
+  // The shop's recolourable surfaces: every renderer that wears the shop colour.
+  std::vector<eng::Ref<eng::MeshRenderer>> ShopMaterial;
 
   // The load's state.
   bool loadedStuff = false;

@@ -10,6 +10,7 @@
 #include "engine/input/TouchInput.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/save/SaveStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiModule.h"
@@ -114,7 +115,7 @@ bool Harness::Start(const std::string& scene) {
     return false;
   }
   e.LoadSceneNow(scene);
-  if (scene == "MainShopScene" || scene == "Start" || scene == "Blank") return RunUntilShopLoaded(10.0f);
+  if (scene == "Start" || scene == "Blank" || e.FindObjectOfType<SaveGameData>(true)) return RunUntilShopLoaded(10.0f);
   Frames(1);
   return true;
 }
@@ -123,7 +124,7 @@ bool Harness::StartFromBeginning() { return Start("Start"); }
 
 bool Harness::ShopLoaded() const {
   SaveGameData* d = SaveGameData::SaveGameGlobal.get();
-  return eng::E().ActiveSceneName() == "MainShopScene" && d && d->loadedStuff;
+  return d && d->loadedStuff && d->gameObject()->sceneId() == eng::E().ActiveSceneId();
 }
 
 bool Harness::RunUntilShopLoaded(float maxSeconds) {

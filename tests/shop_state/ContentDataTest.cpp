@@ -1,0 +1,95 @@
+// The catalogue and tuning data files: the shipped ones load, and damaged ones are refused with
+// a message that names the entry.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "content/CatalogueFile.h"
+#include "content/ContentData.h"
+#include "content/TuningFile.h"
+
+TEST(Catalogue, ShippedFileLoadsWithTheTypesTheGameKnows) {
+  ASSERT_TRUE(content::LoadData()) << content::Data().errors.front();
+  const DataCreator& d = content::Data().itemData;
+  EXPECT_GE(d.itemDataList.size(), 20u);
+  std::set<int> tiers;
+  std::set<std::string> types;
+  std::set<std::string> names;
+  int furniture = 0;
+  for (const ItemClassData& e : d.itemDataList) {
+    tiers.insert(e.Tier);
+    types.insert(e.ItemType);
+    EXPECT_TRUE(names.insert(e.ItemNameENG).second) << e.ItemNameENG;
+    EXPECT_GE(e.TolerancePrice, e.DefaultItemPrice) << e.ItemNameENG;
+    furniture += e.ItemType == "Furnitures";
+  }
+  EXPECT_EQ(tiers, (std::set<int>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(furniture, 5);
+  for (const char* t : {"Beverages", "Fridge", "Furnitures"}) EXPECT_TRUE(types.count(t)) << t;
+  EXPECT_GE(types.size(), 5u);
+  EXPECT_EQ(d.Find("Cola")->DefaultItemPrice, 1.2f);
+  EXPECT_EQ(d.Find("cola"), nullptr) << "ids are exact and case-sensitive";
+  EXPECT_EQ(d.Find(""), nullptr);
+}
+
+TEST(Catalogue, ItemModelsAreTemplatesOfTheEngine) {
+  eng::Engine::Reset();
+  content::EnsureTemplates();
+  const DataCreator& d = content::Data().itemData;
+  const ItemClassData* milk = d.Find("Milk");
+  ASSERT_TRUE(milk && milk->ModellItem);
+  EXPECT_TRUE(milk->ModellItem->IsTemplate());
+  EXPECT_EQ(milk->ModellItem->name, "Item Milk");
+}
+
+TEST(Catalogue, DamagedEntriesAreNamed) {
+  const std::string good =
+      R"({"name": "Tea", "description": "d", "type": "Beverages", "defaultPrice": 1, "tolerancePrice": 2,
+          "tier": 1, "color": [1, 0, 0], "size": [0.1, 0.1, 0.1]})";
+  struct Case {
+    std::string items;
+    std::string expect;
+  };
+  const Case cases[] = {
+      {good + "," + good, "item 1 (Tea): the name occurs twice"},
+      {R"({"name": "Tea", "type": "Beverages", "defaultPrice": 1, "tolerancePrice": 2, "tier": 1, "color": [1,0,0], "size": [1,1,1]})",
+       "item 0 (Tea): \"description\" is missing"},
+      {R"({"name": "Tea", "description": "", "type": "Beverages", "defaultPrice": 3, "tolerancePrice": 2, "tier": 1, "color": [1,0,0], "size": [1,1,1]})",
+       "\"tolerancePrice\" is below \"defaultPrice\""},
+      {R"({"name": "Tea", "description": "", "type": "Beverages", "defaultPrice": 1, "tolerancePrice": 2, "tier": 0, "color": [1,0,0], "size": [1,1,1]})",
+       "\"tier\" must be a whole number"},
+      {R"({"name": "Tea", "description": "", "type": "Beverages", "defaultPrice": "1", "tolerancePrice": 2, "tier": 1, "color": [1,0,0], "size": [1,1,1]})",
+       "\"defaultPrice\" must be a number"},
+      {R"({"name": "Tea", "description": "", "type": "Beverages", "defaultPrice": 1, "tolerancePrice": 2, "tier": 1, "color": [1,0], "size": [1,1,1]})",
+       "\"color\" must be a list of three numbers"},
+      {R"({"name": "Sofa", "description": "", "type": "Furnitures", "defaultPrice": 1, "tolerancePrice": 2, "tier": 1, "model": "Sofa"})",
+       "item 0 (Sofa): \"model\" must name one of the five furniture-box templates"},
+      {good, "needs one \"Furnitures\" entry for each of the five"},
+      {R"("just text")", "item 0: must be an object"},
+  };
+  for (const Case& c : cases) {
+    CatalogueFile f = CatalogueFile::Parse("{\"items\": [" + c.items + "]}", "cat.json");
+    bool found = false;
+    for (const std::string& e : f.errors) found = found || e.find(c.expect) != std::string::npos;
+    EXPECT_TRUE(found) << c.expect << "\n got: " << (f.errors.empty() ? "no error" : f.errors.front());
+  }
+  EXPECT_EQ(CatalogueFile::Parse("{", "cat.json").errors.front(), "cat.json: not valid JSON");
+  EXPECT_EQ(CatalogueFile::Parse("[]", "cat.json").errors.front(), "cat.json: needs an \"items\" list");
+  EXPECT_EQ(CatalogueFile::Read("/nonexistent/cat.json").errors.front(), "/nonexistent/cat.json: cannot be read");
+}
+
+TEST(Tuning, ShippedFileLoadsAndBadValuesAreNamed) {
+  ASSERT_TRUE(content::LoadData());
+  EXPECT_FLOAT_EQ(content::Data().tuning.player.eyeHeight, 1.65f);
+  EXPECT_EQ(content::Data().tuning.toasts.maxVisible, 5);
+
+  TuningFile missing = TuningFile::Parse(R"({"player": {"eyeHeight": 1.7}})", "t.json");
+  ASSERT_FALSE(missing.errors.empty());
+  EXPECT_EQ(missing.errors.front(), "t.json: toasts.lifeSeconds is missing");
+  TuningFile bad = TuningFile::Parse(
+      R"({"player": {"eyeHeight": 9}, "toasts": {"lifeSeconds": 3, "riseDistance": 1, "fadeSeconds": 1, "maxVisible": 2.5}})",
+      "t.json");
+  ASSERT_EQ(bad.errors.size(), 2u);
+  EXPECT_NE(bad.errors[0].find("player.eyeHeight must lie between"), std::string::npos);
+  EXPECT_NE(bad.errors[1].find("toasts.maxVisible must be a whole number"), std::string::npos);
+}
