@@ -63,14 +63,15 @@ bool LoadIdList(const std::string& key, std::vector<std::string>& list) {
   return true;
 }
 
-// The saved type of a listed id, or empty (logged) when it has none.
-std::string LoadType(const std::string& listKey, const std::string& id) {
+// The saved type of a listed id; false (logged) when it has none.
+bool LoadType(const std::string& listKey, const std::string& id, std::string& type) {
   const std::string key = id + "myType";
   if (!SaveStore::KeyExists(key)) {
     eng::Log::Error("Load: " + listKey + " id " + id + " has no \"myType\"; skipped, its keys kept");
-    return {};
+    return false;
   }
-  return SaveStore::LoadOr<std::string>(key, std::string());
+  type = SaveStore::LoadOr<std::string>(key, std::string());
+  return true;
 }
 
 // Writes the saved id on the template and marks it as an old object, so the copy restores itself
@@ -214,8 +215,7 @@ eng::GameObject* SaveGameData::SpawnUnder(const eng::GameObject* tmpl, const std
 void SaveGameData::LoadBigBoxes() {
   if (!LoadIdList("bigBoxData", bigBoxData)) return;
   for (const std::string& id : bigBoxData) {
-    toSpawn = LoadType("bigBoxData", id);
-    if (toSpawn.empty()) continue;
+    if (!LoadType("bigBoxData", id, toSpawn)) continue;
     int index = IndexOfType(kBigBoxTypes, toSpawn);
     if (index < 0) {
       eng::Log::Error("Load: furniture box " + id + " has the unknown type \"" + toSpawn + "\"; skipped, its keys kept");
@@ -254,8 +254,7 @@ void SaveGameData::LoadStockBoxes() {
 void SaveGameData::LoadFixtures() {
   if (!LoadIdList("shelfData", shelfData)) return;
   for (const std::string& id : shelfData) {
-    toSpawn = LoadType("shelfData", id);
-    if (toSpawn.empty()) continue;
+    if (!LoadType("shelfData", id, toSpawn)) continue;
     eng::Log::Info("Load: " + id + "myType = " + toSpawn);
     int index = IndexOfType(kFixtureTypes, toSpawn);
     if (index < 0) {

@@ -83,7 +83,7 @@ struct Runner {
       if (!Args(t, 1, 1)) return false;
       if (!h.Press(t[1])) return Fail();
     } else if (c == "type") {
-      if (t.size() < 2) return Bad("type needs a field name and a text");
+      if (t.size() < 3) return Bad("type needs a field name and a text (\"\" for none)");
       std::string text;
       for (size_t i = 2; i < t.size(); ++i) text += (i > 2 ? " " : "") + t[i];
       if (!h.Type(t[1], text)) return Fail();

@@ -7,6 +7,7 @@
 #include "content/CatalogueFile.h"
 #include "content/ContentData.h"
 #include "content/TuningFile.h"
+#include "engine/core/Engine.h"
 
 TEST(Catalogue, ShippedFileLoadsWithTheTypesTheGameKnows) {
   ASSERT_TRUE(content::LoadData()) << content::Data().errors.front();

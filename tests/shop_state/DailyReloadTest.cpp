@@ -52,12 +52,15 @@ TEST(DailyReload, HubsRebindShopStartsClosedStaticsKeepSavedValues) {
 }
 
 TEST(DailyReload, BlankWaitsThreeSecondsStartWaitsOne) {
+  // A loader's scene has its first frame one frame after it loads; the shop's first frame comes
+  // one frame after the loader's delayed call.
+  const double frame = 1.0 / 60.0;
   Harness h;
   ASSERT_TRUE(h.StartFromBeginning()) << h.error;
-  EXPECT_NEAR(eng::E().time.time, 1.0, 2.0 / 60.0);
+  EXPECT_NEAR(eng::E().time.time, frame + 1.0 + frame, 1e-4);
   const double before = eng::E().time.time;
   ASSERT_TRUE(h.Reload());
-  EXPECT_NEAR(eng::E().time.time - before, 3.0, 3.0 / 60.0);
+  EXPECT_NEAR(eng::E().time.time - before, frame + frame + 3.0 + frame, 1e-4);
 }
 
 TEST(Hubs, SecondHubDoesNotBindButStillResetsItself) {

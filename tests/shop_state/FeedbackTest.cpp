@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/RectTransform.h"
 #include "shop_state/AutoDestroy.h"
 #include "shop_state/GlobalVariables.h"
@@ -110,7 +111,8 @@ TEST(Sounds, RandomPlaceIsClipTwoOrThree) {
   h.State();
   for (int i = 0; i < 200; ++i) Sfx().PlayRandomPlace();
   int two = 0, three = 0;
-  for (int c : h.State()["sounds"]) {
+  const nlohmann::json state = h.State();
+  for (int c : state["sounds"]) {
     ASSERT_TRUE(c == 2 || c == 3) << c;
     (c == 2 ? two : three)++;
   }

@@ -2,6 +2,7 @@
 // meets them through the scene.
 #include <gtest/gtest.h>
 
+#include "engine/core/Numbers.h"
 #include "engine/render/MeshRenderer.h"
 #include "shop_state/GlobalVariables.h"
 #include "shop_state/SaveGameData.h"

@@ -8,16 +8,16 @@
 #include "ShopTestSupport.h"
 
 namespace {
-struct Run {
+struct ScriptRun {
   int code;
   std::vector<nlohmann::json> lines;
   std::string err;
 };
-Run RunText(const std::string& text, const std::filesystem::path& dir = {}) {
+ScriptRun RunText(const std::string& text, const std::filesystem::path& dir = {}) {
   std::ostringstream out, err;
   HarnessOptions o;
   o.saveDir = dir;
-  Run r{RunScriptText(text, o, out, err), {}, err.str()};
+  ScriptRun r{RunScriptText(text, o, out, err), {}, err.str()};
   std::istringstream lines(out.str());
   std::string line;
   while (std::getline(lines, line)) r.lines.push_back(nlohmann::json::parse(line));
@@ -31,7 +31,7 @@ TEST(Script, StatePrintsTheLoadedShop) {
     eng::SaveStore::Save("Tutorial", false);
     eng::SaveStore::Save("Balance", 700.0f);
   });
-  Run r = RunText("# a comment\n\nstate\nwait 0.5\nframes 3\nstate\nquit\nstate\n", seed.saveDir());
+  ScriptRun r = RunText("# a comment\n\nstate\nwait 0.5\nframes 3\nstate\nquit\nstate\n", seed.saveDir());
   ASSERT_EQ(r.code, 0) << r.err;
   ASSERT_EQ(r.lines.size(), 2u) << "nothing runs after quit";
   EXPECT_EQ(r.lines[0]["balance"], 700.0);
@@ -43,7 +43,7 @@ TEST(Script, StatePrintsTheLoadedShop) {
 }
 
 TEST(Script, KeysObjectsAimTeleportAndReload) {
-  Run r = RunText(
+  ScriptRun r = RunText(
       "keys\nobjects BoxSpawn\naim removeWall\nteleport 1 0 -2\nobjects Player\naxis Horizontal 0.5\nkey Jump\n"
       "reload\nstate\n");
   ASSERT_EQ(r.code, 0) << r.err;
@@ -79,13 +79,13 @@ TEST(Script, BadLinesStopWithTheirNumber) {
       {"state extra\n", "script line 1: state takes 0 arguments"},
   };
   for (const Case& c : cases) {
-    Run r = RunText(c.script);
+    ScriptRun r = RunText(c.script);
     EXPECT_EQ(r.code, 2) << c.script;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << c.script << "\n got: " << r.err;
   }
 }
 
 TEST(Script, TypedShopNameReachesTheField) {
-  Run r = RunText("type ShopNameInput \"Corner Deli\"\nstate\n");
+  ScriptRun r = RunText("type ShopNameInput \"Corner Deli\"\nstate\n");
   ASSERT_EQ(r.code, 0) << r.err;
 }
