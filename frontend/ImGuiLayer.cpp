@@ -65,9 +65,13 @@ bool ImGuiLayer::Init(SDL_Window* window, SDL_GLContext context) {
 
 void ImGuiLayer::ProcessEvent(const SDL_Event& e) { ImGui_ImplSDL2_ProcessEvent(&e); }
 
-void ImGuiLayer::NewFrame() {
+void ImGuiLayer::NewFrame(int w, int h) {
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
+  // The HUD is laid out in framebuffer pixels, also on high-density screens.
+  ImGuiIO& io = ImGui::GetIO();
+  io.DisplaySize = ImVec2(static_cast<float>(w), static_cast<float>(h));
+  io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
   ImGui::NewFrame();
 }
 

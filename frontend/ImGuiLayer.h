@@ -27,7 +27,7 @@ class ImGuiLayer {
 
   bool Init(SDL_Window* window, SDL_GLContext context);
   void ProcessEvent(const SDL_Event& e);
-  void NewFrame();
+  void NewFrame(int w, int h);  // drawable size in pixels
   void Render();
   const Fonts& fonts() const { return fonts_; }
 

@@ -64,7 +64,7 @@ int RunWindowed(const WindowedOptions& opt) {
     scene.Render(w, h);
     scene.Present(w, h);
     glViewport(0, 0, w, h);
-    imgui.NewFrame();
+    imgui.NewFrame(w, h);
     ImDrawList* dl = ImGui::GetBackgroundDrawList();
     DrawWorldTexts(dl, imgui.fonts(), scene, w, h);
     DrawTouchControls(dl, input.controls());

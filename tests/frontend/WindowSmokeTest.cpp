@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <thread>
@@ -23,8 +25,8 @@ extern char** environ;
 
 namespace {
 
-// The HUD's top bar (the labels along the top edge) and the middle of the 3-D view, in pixels of
-// the 1280x720 window.
+// The HUD's top bar (the labels along the top edge) and a stretch of floor in the 3-D view, in
+// pixels of the 1280x720 window. They follow the default scene's layout.
 struct Region {
   int x0, y0, x1, y1;
 };
@@ -72,13 +74,17 @@ class VirtualDisplay {
   std::string display_;
 };
 
-int RunGame(const std::string& display, const std::vector<std::string>& flags) {
+// Runs the game on the display with its stderr in errPath; returns its exit code.
+int RunGame(const std::string& display, const std::vector<std::string>& flags, const std::string& errPath) {
   std::vector<std::string> env = {"DISPLAY=" + display, "LIBGL_ALWAYS_SOFTWARE=1",
                                   // Mesa and D-Bus keep allocations to exit; our leaks are the unit tests' job.
-                                  "ASAN_OPTIONS=detect_leaks=0"};
+                                  "ASAN_OPTIONS=detect_leaks=0",
+                                  // No such driver: the same machine with no sound card, everywhere.
+                                  "SDL_AUDIODRIVER=none"};
   for (char** e = environ; *e; ++e) {
     std::string s = *e;
-    if (s.rfind("DISPLAY=", 0) != 0 && s.rfind("ASAN_OPTIONS=", 0) != 0) env.push_back(s);
+    if (s.rfind("DISPLAY=", 0) != 0 && s.rfind("ASAN_OPTIONS=", 0) != 0 && s.rfind("SDL_AUDIODRIVER=", 0) != 0)
+      env.push_back(s);
   }
   std::vector<std::string> args = {CS_BINARY};
   args.insert(args.end(), flags.begin(), flags.end());
@@ -87,8 +93,13 @@ int RunGame(const std::string& display, const std::vector<std::string>& flags) {
   argv.push_back(nullptr);
   for (auto& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   pid_t pid = 0;
-  if (posix_spawn(&pid, CS_BINARY, nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
+  const int rc = posix_spawn(&pid, CS_BINARY, &fa, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&fa);
+  if (rc != 0) return -1;
   int status = 0;
   waitpid(pid, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -164,8 +175,15 @@ TEST(WindowSmokeTest, ScreenshotShowsTheLitSceneAndTheHud) {
   std::filesystem::create_directories(dir);
   std::string png = (dir / "frame.png").string();
 
-  ASSERT_EQ(RunGame(x.display(), {"--screenshot", png, "--frames", "5"}), 0);
+  std::string err = (dir / "stderr.txt").string();
+  ASSERT_EQ(RunGame(x.display(), {"--screenshot", png, "--frames", "5"}, err), 0);
   ASSERT_TRUE(std::filesystem::exists(png));
+  // Without a sound device the game still runs, and says so once.
+  std::ifstream errFile(err);
+  std::string errText((std::istreambuf_iterator<char>(errFile)), std::istreambuf_iterator<char>());
+  size_t first = errText.find("runs silent");
+  EXPECT_NE(first, std::string::npos) << errText;
+  EXPECT_EQ(errText.find("runs silent", first + 1), std::string::npos);
 
   Image img;
   int n = 0;
