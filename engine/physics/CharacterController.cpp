@@ -1,0 +1,137 @@
+#include "engine/physics/CharacterController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace eng {
+
+namespace {
+constexpr float kSkin = 0.01f;       // gap kept to what the capsule touches
+constexpr float kProbe = 0.05f;      // how far below the feet the ground is looked for
+constexpr float kGrazing = -1e-3f;   // surfaces met at a grazing angle do not block
+const glm::vec3 kUp{0.0f, 1.0f, 0.0f};
+}  // namespace
+
+ColliderShape CharacterController::Shape() const {
+  ColliderShape s;
+  s.kind = ColliderShape::Kind::Capsule;
+  s.center = center;
+  s.radius = radius;
+  s.height = height;
+  return s;
+}
+
+glm::vec3 CharacterController::Slide(glm::vec3 pos, glm::vec3 motion, bool horizontal, unsigned& flags) {
+  PhysicsWorld& w = PhysicsWorld::Get();
+  float cosSlope = std::cos(glm::radians(slopeLimit));
+  const glm::vec3 original = motion;
+  for (int i = 0; i < 4; ++i) {
+    float len = glm::length(motion);
+    if (len < 1e-6f) break;
+    glm::vec3 dir = motion / len;
+    PhysicsWorld::SweepHit h = w.Sweep(*this, pos, motion);
+    if (!h.hit || glm::dot(h.normal, dir) >= kGrazing) {
+      pos += motion;
+      break;
+    }
+    float travel = std::max(0.0f, h.distance - kSkin);
+    pos += dir * travel;
+    glm::vec3 n = h.normal;
+    if (n.y <= -0.7f) flags |= kCollidedAbove;
+    else if (n.y >= cosSlope) flags |= horizontal ? 0u : unsigned(kCollidedBelow);
+    else flags |= kCollidedSides;
+    if (horizontal && n.y < cosSlope) {
+      // Too steep to walk: a wall, which never lifts the capsule.
+      n.y = 0.0f;
+      if (glm::length(n) < 1e-6f) break;
+      n = glm::normalize(n);
+    }
+    motion -= dir * travel;
+    motion -= n * glm::dot(motion, n);
+    if (glm::dot(motion, original) <= 0.0f) break;
+  }
+  return pos;
+}
+
+glm::vec3 CharacterController::Walk(glm::vec3 pos, const glm::vec3& motion, bool stepUp, unsigned& flags,
+                                    glm::vec3& ground) {
+  PhysicsWorld& w = PhysicsWorld::Get();
+  float cosSlope = std::cos(glm::radians(slopeLimit));
+  glm::vec3 horizontal(motion.x, 0.0f, motion.z);
+  float lifted = 0.0f;
+  if (stepUp && stepOffset > 0.0f) {
+    PhysicsWorld::SweepHit h = w.Sweep(*this, pos, kUp * stepOffset);
+    lifted = h.hit ? std::max(0.0f, h.distance - kSkin) : stepOffset;
+    pos.y += lifted;
+  }
+  pos = Slide(pos, horizontal, true, flags);
+  if (motion.y > 0.0f) pos = Slide(pos, kUp * motion.y, false, flags);
+  float down = lifted + std::max(0.0f, -motion.y);
+  PhysicsWorld::SweepHit h = w.Sweep(*this, pos, -kUp * (down + kProbe));
+  ground = glm::vec3(0.0f);
+  if (h.hit && h.distance - kSkin <= down + kSkin) {
+    pos.y -= std::clamp(h.distance - kSkin, 0.0f, down);
+    ground = h.normal;
+    flags |= h.normal.y >= cosSlope ? kCollidedBelow : kCollidedSides;
+  } else {
+    pos.y -= down;
+  }
+  return pos;
+}
+
+void CharacterController::LiftOutOfFloor(float lift) {
+  GameObject* g = gameObject();
+  if (!g || lift <= 0.0f) return;
+  glm::vec3 pos = g->position();
+  glm::vec3 from = pos + kUp * (lift + kSkin);
+  PhysicsWorld::SweepHit h = PhysicsWorld::Get().Sweep(*this, from, -kUp * (lift + kSkin));
+  if (!h.hit) return;
+  glm::vec3 to = from - kUp * std::max(0.0f, h.distance - kSkin);
+  if (to.y > pos.y) {
+    g->SetPosition(to);
+    PhysicsWorld::Get().SyncCollider(*this);
+  }
+}
+
+CollisionFlags CharacterController::Move(const glm::vec3& motion) {
+  GameObject* g = gameObject();
+  velocity_ = glm::vec3(0.0f);
+  if (!g || !isActiveAndEnabled()) return flags_ = kCollidedNone;
+  PhysicsWorld& w = PhysicsWorld::Get();
+  w.SyncCollider(*this);  // teleports and size changes since the last move
+  if (lastHeight_ >= 0.0f && height > lastHeight_) LiftOutOfFloor((height - lastHeight_) * 0.5f);
+  lastHeight_ = height;
+
+  const glm::vec3 start = g->position();
+  bool horizontal = motion.x * motion.x + motion.z * motion.z > 1e-12f;
+  unsigned flags = kCollidedNone;
+  glm::vec3 ground;
+  glm::vec3 pos = Walk(start, motion, horizontal && grounded_, flags, ground);
+  float cosSlope = std::cos(glm::radians(slopeLimit));
+  if (horizontal && grounded_ && pos.y > start.y + 1e-4f && (flags & kCollidedBelow) == 0 && ground.y < cosSlope &&
+      ground != glm::vec3(0.0f)) {
+    // The step landed on a slope too steep to stand on: walk without stepping.
+    flags = kCollidedNone;
+    pos = Walk(start, motion, false, flags, ground);
+  }
+
+  glm::vec3 moved = pos - start;
+  if (glm::length(moved) < minMoveDistance) {
+    moved = glm::vec3(0.0f);
+    pos = start;
+  }
+  if (moved != glm::vec3(0.0f)) {
+    g->SetPosition(pos);
+    w.SyncCollider(*this);
+  }
+  float dt = Engine::Get().time.deltaTime;
+  velocity_ = dt > 0.0f ? moved / dt : glm::vec3(0.0f);
+  grounded_ = (flags & kCollidedBelow) != 0;
+  flags_ = CollisionFlags(flags);
+  return flags_;
+}
+
+}  // namespace eng

@@ -1,0 +1,48 @@
+#pragma once
+// The walking capsule: an upright capsule moved only by Move, with collide-and-slide on sweep
+// tests. It climbs steps up to stepOffset and slopes up to slopeLimit; steeper ones are walls.
+// velocity is the real displacement of the last Move over that frame's time, exactly zero when
+// blocked or still; writing the transform teleports and is not velocity. A height change keeps
+// the capsule's centre; the next Move lifts it out of a floor it now reaches into.
+#include <glm/glm.hpp>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/CollisionFlags.h"
+
+namespace eng {
+
+class CharacterController : public Behaviour<CharacterController, Collider> {
+ public:
+  float height = 2.0f;
+  float radius = 0.5f;
+  float stepOffset = 0.3f;
+  float slopeLimit = 45.0f;        // degrees
+  float minMoveDistance = 0.001f;  // shorter moves are dropped
+
+  // Moves by the displacement (world space) and reports what the capsule touched.
+  CollisionFlags Move(const glm::vec3& motion);
+
+  glm::vec3 velocity() const { return velocity_; }
+  bool isGrounded() const { return grounded_; }
+  CollisionFlags collisionFlags() const { return flags_; }
+
+  ColliderShape Shape() const override;
+
+  CharacterController() = default;
+  CharacterController(const CharacterController& o)
+      : Behaviour(o), height(o.height), radius(o.radius), stepOffset(o.stepOffset), slopeLimit(o.slopeLimit),
+        minMoveDistance(o.minMoveDistance) {}
+
+ private:
+  glm::vec3 Slide(glm::vec3 pos, glm::vec3 motion, bool horizontal, unsigned& flags);
+  // Walks the horizontal part (stepping up first when stepUp) and then the vertical part.
+  glm::vec3 Walk(glm::vec3 pos, const glm::vec3& motion, bool stepUp, unsigned& flags, glm::vec3& ground);
+  void LiftOutOfFloor(float lift);
+
+  glm::vec3 velocity_{0.0f};
+  bool grounded_ = false;
+  CollisionFlags flags_ = kCollidedNone;
+  float lastHeight_ = -1.0f;
+};
+
+}  // namespace eng

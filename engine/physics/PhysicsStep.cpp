@@ -1,0 +1,231 @@
+// The fixed step: sweeps of fast movers, the Bullet step, trigger and contact bookkeeping and the
+// delivery of their events once Bullet is done.
+#include <algorithm>
+
+#include "engine/core/Tween.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace eng {
+
+namespace {
+
+Ref<Collider> RefOf(SlotId id) { return Ref<Collider>(static_cast<Collider*>(detail::LookupComponent(id))); }
+
+bool Tweened(const GameObject* g) {
+  for (; g; g = g->parent().get())
+    if (Tweens::Count(const_cast<GameObject*>(g)) > 0) return true;
+  return false;
+}
+
+void SortUnique(std::vector<PairKey>& v) {
+  std::sort(v.begin(), v.end());
+  v.erase(std::unique(v.begin(), v.end()), v.end());
+}
+
+}  // namespace
+
+void PhysicsWorld::Impl::Step(float dt) {
+  SyncAll();
+  std::vector<PairKey> touching;
+  SweepMovers(touching);
+  for (auto& en : entries) {
+    if (!en.live || en.body >= 0) continue;
+    en.movedLastStep = !(en.xf.getOrigin() == en.stepXf.getOrigin());
+    en.stepXf = en.xf;
+  }
+
+  world->setGravity(ToBt(gravity));
+  world->stepSimulation(dt, 0, dt);
+
+  // Bodies write their motion back; colliders they carry on child objects follow.
+  bool anyMoved = false;
+  for (auto& bd : bodies) {
+    if (!bd.live || !bd.inWorld || bd.kinematic || !bd.body->isActive()) continue;
+    GameObject* g = bd.object.get();
+    if (!g) continue;
+    const btTransform& xf = bd.body->getWorldTransform();
+    g->SetPosition(ToGlm(xf.getOrigin()));
+    g->SetRotation(ToGlm(xf.getRotation()));
+    bd.pose = PoseOf(*g);
+    for (int e : bd.parts) entries[e].pose = bd.pose;
+    anyMoved = true;
+  }
+  if (anyMoved)
+    for (size_t e = 0; e < entries.size(); ++e)
+      if (entries[e].live && entries[e].body < 0 && !(entries[e].owner == entries[e].object.id())) SyncEntry(int(e));
+
+  GatherTriggers(touching);
+  SortUnique(touching);
+
+  std::vector<PhysicsEvent> events = std::exchange(pendingExits, {});
+  std::vector<PhysicsEvent> enters, stays;
+  size_t i = 0, j = 0;
+  while (i < triggerPairs.size() || j < touching.size()) {
+    if (j == touching.size() || (i < triggerPairs.size() && triggerPairs[i] < touching[j])) {
+      events.push_back({EventType::Exit, RefOf(triggerPairs[i].a), RefOf(triggerPairs[i].b)});
+      ++i;
+    } else if (i == triggerPairs.size() || touching[j] < triggerPairs[i]) {
+      enters.push_back({EventType::Enter, RefOf(touching[j].a), RefOf(touching[j].b)});
+      ++j;
+    } else {
+      stays.push_back({EventType::Stay, RefOf(touching[j].a), RefOf(touching[j].b)});
+      ++i;
+      ++j;
+    }
+  }
+  triggerPairs = std::move(touching);
+  events.insert(events.end(), enters.begin(), enters.end());
+  events.insert(events.end(), stays.begin(), stays.end());
+  GatherCollisions(events);
+  Deliver(events);
+  needSync = true;
+}
+
+void PhysicsWorld::Impl::SweepMovers(std::vector<PairKey>& touching) {
+  struct AllHits : btCollisionWorld::ConvexResultCallback {
+    const Impl* w;
+    const btCollisionObject* self;
+    bool moverIsTrigger;
+    std::vector<std::pair<const btCollisionObject*, int>> hits;
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+      if (o == self || !w->Collides(self, o)) return false;
+      return (w->RoleOf(o) == Role::Trigger) != moverIsTrigger;
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
+      int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : 0;
+      hits.emplace_back(r.m_hitCollisionObject, child);
+      return 1.0f;  // keep going: every volume on the way counts
+    }
+  };
+  for (auto& en : entries) {
+    if (!en.live || en.body >= 0 || !en.obj) continue;
+    btVector3 a = en.stepXf.getOrigin(), b = en.xf.getOrigin();
+    btScalar d = (b - a).length();
+    if (d < 1e-6f) continue;
+    btVector3 mn, mx;
+    en.shape->getAabb(btTransform::getIdentity(), mn, mx);
+    btVector3 half = (mx - mn) * 0.5f;
+    // Short moves are caught by the overlap at the end of the step.
+    if (d < 0.5f * std::min({half.x(), half.y(), half.z()})) continue;
+    // A write to the transform of a resting object is a teleport; continued motion and tweens
+    // are swept.
+    if (!en.movedLastStep && !Tweened(en.object.get())) continue;
+    if (!en.shape->isConvex()) continue;
+    AllHits cb;
+    cb.w = this;
+    cb.self = en.obj.get();
+    cb.moverIsTrigger = en.role == Role::Trigger;
+    btTransform from(en.xf.getBasis(), a);
+    world->convexSweepTest(static_cast<const btConvexShape*>(en.shape.get()), from, en.xf, cb, 0.0f);
+    for (auto& [o, child] : cb.hits) {
+      int oe = EntryOf(o, child);
+      if (oe < 0) continue;
+      if (cb.moverIsTrigger) touching.push_back({en.cid, entries[oe].cid});
+      else touching.push_back({entries[oe].cid, en.cid});
+    }
+  }
+}
+
+void PhysicsWorld::Impl::GatherTriggers(std::vector<PairKey>& touching) {
+  btManifoldArray manifolds;
+  btOverlappingPairCache* cache = world->getPairCache();
+  for (auto& en : entries) {
+    if (!en.live || en.role != Role::Trigger || !en.obj) continue;
+    auto* ghost = static_cast<btPairCachingGhostObject*>(en.obj.get());
+    btBroadphasePairArray& pairs = ghost->getOverlappingPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+      btBroadphasePair* wp = cache->findPair(pairs[i].m_pProxy0, pairs[i].m_pProxy1);
+      if (!wp || !wp->m_algorithm) continue;
+      manifolds.resize(0);
+      wp->m_algorithm->getAllContactManifolds(manifolds);
+      for (int m = 0; m < manifolds.size(); ++m) {
+        btPersistentManifold* man = manifolds[m];
+        bool ghostIs0 = man->getBody0() == ghost;
+        const btCollisionObject* other = ghostIs0 ? man->getBody1() : man->getBody0();
+        bool touches = false;
+        int child = 0;
+        for (int p = 0; p < man->getNumContacts() && !touches; ++p) {
+          const btManifoldPoint& pt = man->getContactPoint(p);
+          touches = pt.getDistance() < 0.0f;
+          child = ghostIs0 ? pt.m_index1 : pt.m_index0;
+        }
+        if (!touches) continue;
+        int oe = EntryOf(other, child);
+        if (oe >= 0) touching.push_back({en.cid, entries[oe].cid});
+        break;
+      }
+    }
+  }
+}
+
+void PhysicsWorld::Impl::GatherCollisions(std::vector<PhysicsEvent>& events) {
+  std::vector<PairKey> now;
+  int n = dispatcher->getNumManifolds();
+  for (int i = 0; i < n; ++i) {
+    btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
+    if (m->getNumContacts() == 0) continue;
+    const btCollisionObject* o0 = m->getBody0();
+    const btCollisionObject* o1 = m->getBody1();
+    if (!o0->hasContactResponse() || !o1->hasContactResponse()) continue;
+    if (RoleOf(o0) != Role::Dynamic && RoleOf(o1) != Role::Dynamic) continue;
+    float minDist = 1e30f;
+    for (int p = 0; p < m->getNumContacts(); ++p) minDist = std::min(minDist, float(m->getContactPoint(p).getDistance()));
+    int e0 = EntryOf(o0, m->getContactPoint(0).m_index0);
+    int e1 = EntryOf(o1, m->getContactPoint(0).m_index1);
+    if (e0 < 0 || e1 < 0) continue;
+    PairKey k{entries[e0].cid, entries[e1].cid};
+    if (PairKey{k.b, k.a} < k) std::swap(k.a, k.b);
+    bool was = std::binary_search(contactPairs.begin(), contactPairs.end(), k);
+    // Contacts begin on touching and last while Bullet keeps the contact.
+    if (was || minDist <= 0.005f) now.push_back(k);
+  }
+  SortUnique(now);
+  for (const PairKey& k : now)
+    if (!std::binary_search(contactPairs.begin(), contactPairs.end(), k))
+      events.push_back({EventType::Collision, RefOf(k.a), RefOf(k.b)});
+  contactPairs = std::move(now);
+}
+
+void PhysicsWorld::Impl::Deliver(const std::vector<PhysicsEvent>& events) {
+  for (const PhysicsEvent& ev : events) {
+    Collider* a = ev.a.get();
+    Collider* b = ev.b.get();
+    if (!a || !b) continue;
+    Send(*a, *b, ev.type);
+    a = ev.a.get();
+    b = ev.b.get();
+    if (!a || !b) continue;
+    Send(*b, *a, ev.type);
+  }
+}
+
+void PhysicsWorld::Impl::Send(Collider& self, Collider& other, EventType type) {
+  Ref<Collider> otherRef(&other);
+  ObjRef targets[2] = {self.object(), {}};
+  if (Rigidbody* rb = self.attachedRigidbody(); rb && !(rb->object() == self.object())) targets[1] = rb->object();
+  for (const ObjRef& t : targets) {
+    GameObject* g = t.get();
+    if (!g || g->IsDestroyed() || !g->activeInHierarchy()) continue;
+    std::vector<Ref<Component>> comps;
+    for (const auto& c : g->components()) comps.emplace_back(c.get());
+    for (const auto& r : comps) {
+      Component* c = r.get();
+      if (!c || c->IsDestroyed()) continue;
+      Collider* o = otherRef.get();
+      // Only the goodbye is said about a collider whose object is being destroyed.
+      if (!o || (type != EventType::Exit && o->IsDestroyed())) return;
+      switch (type) {
+        case EventType::Enter: c->OnTriggerEnter(*o); break;
+        case EventType::Stay: c->OnTriggerStay(*o); break;
+        case EventType::Exit: c->OnTriggerExit(*o); break;
+        case EventType::Collision: c->OnCollisionEnter(*o); break;
+      }
+      if (!t.get() || t->IsDestroyed()) break;
+    }
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,142 @@
+#pragma once
+// The inside of PhysicsWorld: its Bullet world and the tables that tie Bullet objects to
+// colliders and bodies. Bullet objects carry table indices (user index), never pointers to
+// components; table rows hold handles.
+#include <array>
+#include <memory>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+#include <BulletCollision/CollisionDispatch/btGhostObject.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace eng {
+
+// A world pose read straight from the local fields (no shear).
+struct WorldPose {
+  glm::vec3 pos{0.0f};
+  glm::quat rot{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 scale{1.0f};
+  bool operator==(const WorldPose&) const = default;
+};
+WorldPose PoseOf(const GameObject& g);
+
+inline btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
+inline glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion ToBt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
+inline glm::quat ToGlm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
+
+enum class Role { Static, Trigger, Character, Dynamic, Kinematic };
+
+enum class EventType { Exit, Enter, Stay, Collision };
+struct PhysicsEvent {
+  EventType type;
+  Ref<Collider> a, b;  // for triggers, a is the trigger volume
+};
+
+struct PairKey {
+  SlotId a, b;
+  bool operator==(const PairKey&) const = default;
+  bool operator<(const PairKey& o) const {
+    auto k = [](const PairKey& p) { return std::array<uint32_t, 4>{p.a.index, p.a.gen, p.b.index, p.b.gen}; };
+    return k(*this) < k(o);
+  }
+};
+
+struct PhysicsWorld::Impl {
+  struct Entry {
+    bool live = false;
+    Ref<Collider> collider;
+    SlotId cid;
+    ObjRef object;
+    SlotId owner;  // the object of the body or capsule that carries it, else its own
+    Role role = Role::Static;
+    ColliderShape desc;
+    glm::vec3 scale{1.0f};
+    int layer = 0;
+    int body = -1;  // row in bodies when part of a rigid body
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> obj;  // null for body parts
+    WorldPose pose;                          // of the object at the last read
+    btTransform xf = btTransform::getIdentity();      // of the shape at the last read
+    btTransform stepXf = btTransform::getIdentity();  // at the last fixed step
+    bool movedLastStep = false;
+  };
+  struct Body {
+    bool live = false;
+    Ref<Rigidbody> rb;
+    ObjRef object;
+    int layer = 0;
+    float mass = 1.0f;
+    bool gravity = true;
+    bool kinematic = false;
+    bool inWorld = false;
+    std::unique_ptr<btCompoundShape> shape;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<int> parts;  // entry rows, in compound child order
+    WorldPose pose;          // of the object as last written or read
+  };
+
+  Impl();
+  ~Impl();
+
+  // Registration.
+  int NewEntry();
+  void BuildEntry(int e);         // (re)creates the Bullet side of a live row
+  void DropBulletObject(int e);   // takes a standalone object out of the world
+  void RebuildBody(int b);
+  int BodyOf(const GameObject& g) const;
+  void Leave(int e);              // pairs of a row that goes: exits queued or delivered
+  void WakeAround(const btVector3& mn, const btVector3& mx);
+  void AddToWorld(btCollisionObject* o);
+
+  // Transforms.
+  void SyncIfNeeded();
+  void SyncAll();
+  bool SyncEntry(int e);  // true when the row's shape moved
+  void SyncBody(int b);
+  btTransform ShapeTransform(const Entry& en) const;
+  btTransform PartTransform(int e) const;  // world transform of a row's shape, part or not
+
+  // Lookups from Bullet objects.
+  Role RoleOf(const btCollisionObject* o) const;
+  int LayerOf(const btCollisionObject* o) const;
+  SlotId OwnerOf(const btCollisionObject* o) const;
+  int EntryOf(const btCollisionObject* o, int child) const;
+  bool Collides(const btCollisionObject* a, const btCollisionObject* b) const;
+  bool LayersCollide(int a, int b) const { return (matrix[a & 31] >> (b & 31)) & 1u; }
+  bool ContainsPoint(int e, const btVector3& p) const;
+
+  // The step.
+  void Step(float dt);
+  void SweepMovers(std::vector<PairKey>& touching);
+  void GatherTriggers(std::vector<PairKey>& touching);
+  void GatherCollisions(std::vector<PhysicsEvent>& events);
+  void Deliver(const std::vector<PhysicsEvent>& events);
+  void Send(Collider& self, Collider& other, EventType type);
+
+  std::unique_ptr<btDefaultCollisionConfiguration> config;
+  std::unique_ptr<btCollisionDispatcher> dispatcher;
+  std::unique_ptr<btDbvtBroadphase> broadphase;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+  std::unique_ptr<btDiscreteDynamicsWorld> world;
+  std::unique_ptr<btGhostPairCallback> ghostCallback;
+  std::unique_ptr<btOverlapFilterCallback> filter;
+
+  std::vector<Entry> entries;
+  std::vector<int> freeEntries;
+  std::vector<Body> bodies;
+  std::vector<int> freeBodies;
+  std::array<uint32_t, 32> matrix;
+
+  std::vector<PairKey> triggerPairs;    // sorted; (trigger, other)
+  std::vector<PairKey> contactPairs;    // sorted; (lower id, higher id)
+  std::vector<PhysicsEvent> pendingExits;
+  bool needSync = true;
+  uint64_t staticVersion = 1;
+  glm::vec3 gravity{0.0f, -9.81f, 0.0f};
+};
+
+}  // namespace eng

@@ -1,0 +1,41 @@
+#pragma once
+// A body moved by the physics step. It takes the non-trigger colliders of its own object as its
+// shape. Dynamic bodies fall under gravity, collide with static colliders, the character capsule
+// and other bodies, and come to rest (they sleep after a while without motion). A kinematic body
+// follows its transform; switching it back to dynamic starts it at rest. Writing the object's
+// transform teleports the body (its velocity is kept).
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+
+namespace eng {
+
+class Rigidbody : public Behaviour<Rigidbody> {
+ public:
+  float mass = 1.0f;  // changes apply at the next fixed step
+  bool useGravity = true;
+
+  bool isKinematic() const { return kinematic_; }
+  void SetKinematic(bool on);
+
+  // Zero for a kinematic body.
+  glm::vec3 velocity() const;
+  void SetVelocity(const glm::vec3& v);
+  glm::vec3 angularVelocity() const;
+  void SetAngularVelocity(const glm::vec3& v);
+  bool IsSleeping() const;
+  void WakeUp();
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  Rigidbody() = default;
+  Rigidbody(const Rigidbody& o) : Behaviour(o), mass(o.mass), useGravity(o.useGravity), kinematic_(o.kinematic_) {}
+
+ private:
+  friend class PhysicsWorld;
+  bool kinematic_ = false;
+  int body_ = -1;  // index in the physics world's table while registered
+};
+
+}  // namespace eng

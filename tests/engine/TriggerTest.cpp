@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Tween.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "tests/engine/PhysicsTestUtil.h"
+
+namespace eng {
+namespace {
+
+using testing::Box;
+using testing::EventLog;
+using testing::Frames;
+
+class TriggerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::Reset().log.echo = false;
+    zone = Box("Zone", {0, 0, 0}, {2, 2, 2}, 0, true);
+    zoneLog = zone->AddComponent<EventLog>();
+    mover = Box("Mover", {-5, 0, 0}, {0.5f, 0.5f, 0.5f});
+    moverLog = mover->AddComponent<EventLog>();
+    Frames(3);
+  }
+  GameObject* zone = nullptr;
+  GameObject* mover = nullptr;
+  EventLog* zoneLog = nullptr;
+  EventLog* moverLog = nullptr;
+};
+
+using Seq = std::vector<std::string>;
+
+TEST_F(TriggerTest, EnterOnceStayEveryStepExitOnLeave) {
+  EXPECT_TRUE(zoneLog->events.empty());
+  mover->localPosition = {0.5f, 0, 0};  // teleported inside
+  Frames(30);                           // 0.5 s: 25 fixed steps
+  EXPECT_EQ(zoneLog->Count("enter:Mover"), 1);
+  EXPECT_EQ(zoneLog->Count("stay:Mover"), 24);
+  EXPECT_EQ(moverLog->Count("enter:Zone"), 1);
+  EXPECT_EQ(moverLog->Count("stay:Zone"), 24);
+  mover->localPosition = {0.9f, 0, 0};  // still touching
+  Frames(3);
+  mover->localPosition = {5, 0, 0};
+  Frames(3);
+  mover->localPosition = {0, 0, 0};
+  Frames(3);
+  EXPECT_EQ(zoneLog->Changes(), (Seq{"enter:Mover", "exit:Mover", "enter:Mover"}));
+  EXPECT_EQ(moverLog->Changes(), (Seq{"enter:Zone", "exit:Zone", "enter:Zone"}));
+}
+
+TEST_F(TriggerTest, NarrowPhaseDecidesNotBounds) {
+  // A rotated thin slab whose bounds cover the zone's corner but whose shape does not.
+  mover->localPosition = {1.6f, 1.6f, 0};
+  mover->localRotation = glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 0, 1));
+  mover->GetComponent<BoxCollider>()->size = {0.1f, 1.2f, 0.5f};
+  Frames(6);
+  EXPECT_TRUE(zoneLog->events.empty());
+}
+
+TEST_F(TriggerTest, DisableAndDestroyDeliverExit) {
+  mover->localPosition = {0, 0, 0};
+  Frames(3);
+  auto* box = mover->GetComponent<BoxCollider>();
+  box->SetEnabled(false);
+  Frames(3);
+  box->SetEnabled(true);  // switched on inside the volume
+  Frames(3);
+  mover->SetActive(false);
+  Frames(3);
+  mover->SetActive(true);
+  Frames(3);
+  EXPECT_EQ(zoneLog->Changes(), (Seq{"enter:Mover", "exit:Mover", "enter:Mover", "exit:Mover", "enter:Mover"}));
+  // The hidden object hears nothing while hidden.
+  EXPECT_EQ(moverLog->Changes(), (Seq{"enter:Zone", "exit:Zone", "enter:Zone", "enter:Zone"}));
+  Engine::Get().Destroy(mover);
+  Frames(1);
+  ASSERT_FALSE(zoneLog->Changes().empty());
+  EXPECT_EQ(zoneLog->Changes().back(), "exit:Mover");
+  Frames(3);
+  EXPECT_EQ(zoneLog->Count("exit:Mover"), 3);
+}
+
+// Destroys what enters, and a bystander, from inside the callback.
+struct Crusher : Behaviour<Crusher> {
+  ObjRef bystander;
+  int enters = 0;
+  void OnTriggerEnter(Collider& c) override {
+    ++enters;
+    Engine::Get().Destroy(c.gameObject());
+    Engine::Get().Destroy(bystander.get());
+  }
+};
+
+TEST_F(TriggerTest, ACallbackMayDestroyObjects) {
+  auto* crusher = zone->AddComponent<Crusher>();
+  GameObject* second = Box("Second", {-5, 0, 0}, {0.5f, 0.5f, 0.5f});
+  std::vector<std::string> secondHeard;
+  second->AddComponent<EventLog>()->sink = &secondHeard;
+  crusher->bystander = second;
+  ObjRef moverRef(mover);
+  mover->localPosition = {0, 0, 0};
+  second->localPosition = {0.2f, 0, 0};
+  Frames(4);
+  // One entry crushes both; the second's own callbacks never run once it is destroyed.
+  EXPECT_EQ(crusher->enters, 1);
+  EXPECT_FALSE(static_cast<bool>(moverRef));
+  EXPECT_TRUE(secondHeard.empty());
+  EXPECT_EQ(Engine::Get().Find("Second"), nullptr);
+  EXPECT_EQ(zoneLog->Count("exit:Mover"), 1);
+}
+
+TEST_F(TriggerTest, AFastTweenDoesNotTunnelAThinVolume) {
+  GameObject* slab = Box("Slab", {0, 0, 10}, {4, 4, 0.05f}, 0, true);
+  auto* slabLog = slab->AddComponent<EventLog>();
+  GameObject* pellet = Box("Pellet", {0, 0, 5}, {0.1f, 0.1f, 0.1f});
+  Frames(2);
+  Tweens::Move(pellet, {0, 0, 15}, 0.05f).SetEase(Ease::Linear);  // 200 m/s: 4 m per step
+  Frames(10);
+  EXPECT_EQ(slabLog->Changes(), (Seq{"enter:Pellet", "exit:Pellet"}));
+  // A teleport across it is not a pass.
+  pellet->localPosition = {0, 0, 5};
+  Frames(10);
+  EXPECT_EQ(slabLog->Count("enter:Pellet"), 1);
+  // A trigger tweened fast across a box is caught the same way.
+  GameObject* post = Box("Post", {0, 0, 30}, {0.05f, 4, 4});
+  Frames(2);
+  Tweens::Move(slab, {0, 0, 40}, 0.05f).SetEase(Ease::Linear);
+  Frames(10);
+  EXPECT_EQ(slabLog->Count("enter:Post"), 1);
+  EXPECT_EQ(slabLog->Count("exit:Post"), 1);
+  (void)post;
+}
+
+TEST_F(TriggerTest, TheCharacterCapsuleEntersAVolume) {
+  Box("Floor", {0, -1.5f, 0}, {40, 1, 40});
+  GameObject* player = Engine::Get().CreateObject("Player");
+  player->localPosition = {-4, -0.5f, 0};
+  auto* cc = player->AddComponent<CharacterController>();
+  cc->height = 1.8f;
+  cc->radius = 0.3f;
+  cc->center = {0, 0.9f, 0};
+  auto* playerLog = player->AddComponent<EventLog>();
+  for (int i = 0; i < 90; ++i) {
+    cc->Move(glm::vec3(3.0f, -1.0f, 0.0f) / 60.0f);
+    Frames(1);
+  }
+  EXPECT_GT(player->localPosition.x, -0.5f);
+  EXPECT_EQ(zoneLog->Count("enter:Player"), 1);
+  EXPECT_EQ(playerLog->Count("enter:Zone"), 1);
+}
+
+TEST_F(TriggerTest, ABodyHearsItsChildCollidersAndLayersFilter) {
+  GameObject* crate = Engine::Get().CreateObject("Crate");
+  crate->localPosition = {-5, 0, 0};
+  auto* rb = crate->AddComponent<Rigidbody>();
+  rb->SetKinematic(true);
+  auto* crateLog = crate->AddComponent<EventLog>();
+  Box("Handle", {0, 0, 0}, {0.3f, 0.3f, 0.3f}, 4, false, crate);
+  crate->localPosition = {0, 0, 0};
+  Frames(3);
+  EXPECT_EQ(crateLog->Count("enter:Zone"), 1);
+  EXPECT_EQ(zoneLog->Count("enter:Handle"), 1);
+
+  PhysicsWorld::Get().IgnoreLayerCollision(0, 4);
+  Frames(3);
+  EXPECT_EQ(zoneLog->Count("exit:Handle"), 1);
+  EXPECT_TRUE(PhysicsWorld::Get().GetIgnoreLayerCollision(4, 0));
+  mover->localPosition = {0, 0, 0};  // layer 0 still meets layer 0
+  Frames(3);
+  EXPECT_EQ(zoneLog->Count("enter:Mover"), 1);
+}
+
+}  // namespace
+}  // namespace eng
