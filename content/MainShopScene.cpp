@@ -4,7 +4,9 @@
 #include "content/ContentData.h"
 #include "content/ShopScene.h"
 #include "engine/render/MeshRenderer.h"
+#include "content/HudWidgets.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "shop_state/GlobalVariables.h"
@@ -94,9 +96,16 @@ void BuildMainShopScene() {
 
 namespace {
 
+// A loader and a plain "Loading..." screen while it waits.
 void BuildLoaderScene(bool blank) {
   eng::GameObject* loader = eng::E().CreateObject(blank ? "BlankLoader" : "StartLoader");
   loader->AddComponent<LoadScene>()->blank = blank;
+  eng::GameObject* canvas = eng::E().CreateObject("LoadingCanvas");
+  canvas->AddComponent<eng::Canvas>();
+  canvas->AddComponent<eng::RectTransform>()->Stretch();
+  eng::GameObject* back = AddPanel(canvas, "LoadingBack", {0.5f, 0.5f}, {0.0f, 0.0f}, {eng::kReferenceWidth, eng::kReferenceHeight},
+                                   {0.08f, 0.1f, 0.14f, 1.0f});
+  AddLabel(back, "LoadingText", "Loading...", {0.5f, 0.5f}, {0.0f, 0.0f}, {800.0f, 100.0f}, 56.0f);
 }
 
 }  // namespace

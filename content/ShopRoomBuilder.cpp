@@ -66,7 +66,7 @@ void BuildShopRoom(ShopScene& s) {
       if (auto* m = r->GetComponent<eng::MeshRenderer>(); m && m->color == kWall) s.shopSurfaces.push_back(r);
 
   eng::GameObject* sun = e.CreateObject("Sun", s.root);
-  sun->SetEulerAngles({55.0f, -35.0f, 0.0f});
+  sun->SetEulerAngles({50.0f, 150.0f, 0.0f});  // from behind the entrance, onto the walls a customer sees
   auto* light = sun->AddComponent<eng::Light>();
   light->intensity = 1.0f;
 }

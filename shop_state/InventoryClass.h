@@ -4,9 +4,13 @@
 
 #include "engine/core/Handle.h"
 
+namespace eng {
+class Animator;
+}  // namespace eng
+
 struct InventoryClass {
   std::string InventoryName;
-  eng::ObjRef ItemAnimator;  // the object carrying the tool's animator
-  std::string ActionClip;
-  eng::ObjRef InventoryItem;
+  eng::Ref<eng::Animator> ItemAnimator;
+  std::string ActionClip;  // the animator state played when the tool acts
+  eng::ObjRef InventoryItem;  // the tool shown in the hand
 };
