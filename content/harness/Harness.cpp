@@ -1,5 +1,6 @@
 #include "content/harness/Harness.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiModule.h"
+#include "player/FPK_CameraController.h"
 #include "shop_state/GlobalVariables.h"
 #include "shop_state/SaveGameData.h"
 #include "shop_state/ShopVariable.h"
@@ -221,6 +223,16 @@ bool Harness::Aim(const std::string& prefix, int index) {
   const float pitch = -glm::degrees(std::atan2(d.y, horizontal));  // positive looks down
   player->SetEulerAngles({0.0f, yaw, 0.0f});
   cam->SetLocalEulerAngles({pitch, 0.0f, 0.0f});
+  // The look component keeps its own angles and writes the transforms every frame: aim it too,
+  // settled, so the next frame keeps this view.
+  if (auto* look = cam->GetComponent<FPK_CameraController>()) {
+    look->q_Player = player->localRotation;
+    look->q_This = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    const float clamped = std::clamp(pitch, look->f_MinY, look->f_MaxY);
+    look->v2_MouseInputs = look->v2_SmoothedInputs = {0.0f, clamped};
+    look->v2_RefInputs = {0.0f, 0.0f};
+    cam->localRotation = glm::angleAxis(glm::radians(clamped), glm::vec3(1.0f, 0.0f, 0.0f));
+  }
   return true;
 }
 

@@ -1,0 +1,55 @@
+// The harness acts like a player: its aim really points the view, its presses and typing go
+// through the UI's rules.
+#include <gtest/gtest.h>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "player/FPK_CameraController.h"
+#include "shop_state/GlobalVariables.h"
+#include "ShopTestSupport.h"
+
+namespace {
+float AimError(Harness& h, const std::string& target) {
+  eng::GameObject* cam = h.PlayerCamera();
+  glm::vec3 to = glm::normalize(eng::E().Find(target)->position() - cam->position());
+  return glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(cam->forward()), to), -1.0f, 1.0f)));
+}
+}  // namespace
+
+TEST(Harness, AimPointsTheViewAtTheObjectAndTheLookKeepsIt) {
+  Harness h;
+  ASSERT_TRUE(h.Start());
+  for (const char* target : {"removeWallLV2", "BoxSpawn2", "FurnitureSpawn0", "WindowLook"}) {
+    ASSERT_TRUE(h.Aim(target)) << h.error;
+    EXPECT_LT(AimError(h, target), 0.5f) << target;
+  }
+  // With the look component on the camera, the aim survives its frames.
+  eng::GameObject* cam = h.PlayerCamera();
+  auto* look = cam->AddComponent<FPK_CameraController>();
+  look->t_Player = h.Player();
+  h.Frames(2);
+  ASSERT_TRUE(h.Aim("BoxSpawn", 3));
+  h.Frames(10);
+  EXPECT_LT(AimError(h, "BoxSpawn3"), 0.5f);
+}
+
+TEST(Harness, PressAndTypeFollowTheUiRules) {
+  Harness h;
+  ASSERT_TRUE(h.Start());
+  int clicks = 0;
+  eng::Button* pick = GlobalVariables::GlobalVariablesG->pickupButton.get();
+  pick->onClick.AddListener([&] { ++clicks; });
+  EXPECT_FALSE(h.Press("pickupButton"));
+  EXPECT_NE(h.error.find("hidden"), std::string::npos) << h.error;
+  pick->gameObject()->SetActive(true);
+  h.Frames(1);
+  EXPECT_TRUE(h.Press("pickupButton")) << h.error;
+  EXPECT_TRUE(h.Press("pickUp")) << "by object name too";
+  EXPECT_EQ(clicks, 2);
+  pick->interactable = false;
+  EXPECT_FALSE(h.Press("pickUp"));
+  EXPECT_EQ(clicks, 2);
+
+  ASSERT_TRUE(h.Type("ShopNameInput", "Corner Deli")) << h.error;
+  EXPECT_EQ(eng::E().Find("ShopNameInput")->GetComponent<eng::InputField>()->text(), "Corner Deli");
+}
