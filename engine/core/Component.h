@@ -110,6 +110,7 @@ class Component {
   bool started_ = false;
   bool startQueued_ = false;
   bool destroyed_ = false;
+  bool destroyHookRan_ = false;
   bool wasEnabledActive_ = false;  // OnEnable has run without a matching OnDisable
   int routineCount_ = 0;
 };

@@ -113,15 +113,22 @@ void Engine::Frame(float dt) {
 
 void Engine::RunStarts() {
   if (startQueue_.empty()) return;
-  std::vector<SlotId> batch = std::exchange(startQueue_, {});
+  // Components that became active during this frame (a copy made by a trigger callback, a
+  // panel shown by a click) get their first frame in the next one, like every other copy.
+  std::vector<QueuedStart> batch = std::exchange(startQueue_, {});
   struct Item {
     int priority;
     uint64_t order;
     SlotId id;
   };
   std::vector<Item> items;
-  for (SlotId id : batch)
-    if (Component* c = world_.ComponentAt(id)) items.push_back({c->FirstFramePriority(), c->order_, id});
+  for (const QueuedStart& q : batch) {
+    if (q.frame >= time.frameCount) {
+      startQueue_.push_back(q);
+      continue;
+    }
+    if (Component* c = world_.ComponentAt(q.id)) items.push_back({c->FirstFramePriority(), c->order_, q.id});
+  }
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
     return a.priority != b.priority ? a.priority < b.priority : a.order < b.order;
   });
@@ -160,6 +167,10 @@ RoutineId Engine::StartRoutine(Component* owner, Routine r) {
   RoutineId id = nextRoutine_++;
   tasks_.push_back({id, owner->self_, h});
   owner->routineCount_++;
+  if (routineDepth_ >= kMaxRoutineNesting) {
+    deferredStarts_.push_back(tasks_.size() - 1);
+    return id;
+  }
   Resume(tasks_.size() - 1);
   return id;
 }
@@ -167,43 +178,65 @@ RoutineId Engine::StartRoutine(Component* owner, Routine r) {
 void Engine::Resume(size_t index) {
   tasks_[index].running = true;
   Routine::Handle h = tasks_[index].h;
+  ++routineDepth_;
   h.resume();  // may start routines (tasks_ grows) or kill this one
+  --routineDepth_;
   Task& t = tasks_[index];
   t.running = false;
   if (h.done() || t.dead) {
     h.destroy();
     t.h = {};
-    if (!t.dead) {
-      t.dead = true;
-      if (Component* c = world_.ComponentAt(t.owner)) c->routineCount_--;
-    }
+    Finish(t);
+  } else {
+    const WaitState& w = h.promise().wait;
+    t.kind = w.kind;
+    t.deadline = w.deadline;
+    t.frame = w.frame;
   }
+  // Starts held back at the nesting limit run here, in start order, from one loop at this
+  // depth; the starts they hold back in turn join the same loop.
+  if (draining_ || deferredStarts_.empty()) return;
+  draining_ = true;
+  for (size_t k = 0; k < deferredStarts_.size(); ++k)
+    if (!tasks_[deferredStarts_[k]].dead) Resume(deferredStarts_[k]);
+  deferredStarts_.clear();
+  draining_ = false;
+}
+
+void Engine::Finish(Task& t) {
+  if (t.dead) return;
+  t.dead = true;
+  if (Component* c = world_.ComponentAt(t.owner)) c->routineCount_--;
 }
 
 void Engine::RunRoutines() {
   size_t n = tasks_.size();
   const uint64_t frame = time.frameCount;
   for (size_t i = 0; i < n; ++i) {
-    if (tasks_[i].dead) continue;
-    Component* c = world_.ComponentAt(tasks_[i].owner);
+    Task& t = tasks_[i];
+    if (t.dead || t.frame >= frame) continue;
+    bool ready = false;
+    switch (t.kind) {
+      case WaitState::Kind::Seconds: ready = time.time + kTimeEpsilon >= t.deadline; break;
+      case WaitState::Kind::RealSeconds: ready = time.realtime + kTimeEpsilon >= t.deadline; break;
+      case WaitState::Kind::NextFrame: ready = true; break;
+      case WaitState::Kind::Condition: ready = true; break;  // tested below, once the owner is known alive
+      case WaitState::Kind::None: ready = true; break;
+    }
+    if (!ready) continue;
+    Component* c = world_.ComponentAt(t.owner);
     if (!c) {
-      tasks_[i].h.destroy();
-      tasks_[i].h = {};
-      tasks_[i].dead = true;
+      t.h.destroy();
+      t.h = {};
+      t.dead = true;
       continue;
     }
     if (c->IsDestroyed()) continue;  // dies at teardown
-    const WaitState& w = tasks_[i].h.promise().wait;
-    if (w.frame >= frame) continue;
-    bool ready = false;
-    switch (w.kind) {
-      case WaitState::Kind::Seconds: ready = time.time + kTimeEpsilon >= w.deadline; break;
-      case WaitState::Kind::RealSeconds: ready = time.realtime + kTimeEpsilon >= w.deadline; break;
-      case WaitState::Kind::NextFrame: ready = true; break;
-      case WaitState::Kind::Condition: ready = !w.condition || w.condition(); break;
-      case WaitState::Kind::None: ready = true; break;
+    if (t.kind == WaitState::Kind::Condition) {
+      const auto& cond = t.h.promise().wait.condition;
+      if (cond && !cond()) continue;
     }
-    if (ready && !tasks_[i].dead) Resume(i);
+    if (!tasks_[i].dead) Resume(i);  // the condition may have killed it
   }
 }
 
@@ -245,6 +278,10 @@ size_t Engine::RoutineCount() const {
 
 void Engine::AddInvoke(Component* owner, std::string_view method, float delay, float interval) {
   if (!owner || owner->IsDestroyed()) return;
+  if (owner->gameObject()->IsTemplate()) {
+    Log::Error("Delayed call " + std::string(method) + " refused on a template");
+    return;
+  }
   invokes_.push_back({owner->self_, std::string(method), time.time + double(std::max(0.0f, delay)),
                       interval, time.frameCount});
 }
@@ -297,7 +334,7 @@ void Engine::AwakeAndEnable(Component& comp) {
   c = r.get();
   if (c && !c->started_ && !c->startQueued_) {
     c->startQueued_ = true;
-    startQueue_.push_back(c->self_);
+    startQueue_.push_back({c->self_, time.frameCount});
   }
 }
 
@@ -494,15 +531,20 @@ void Engine::Destroy(Component* c) {
   pendingDestroyComponents_.push_back(Ref<Component>(c));
 }
 
-void Engine::TeardownObject(GameObject* root) {
+void Engine::TeardownHooks(GameObject* root, std::vector<ObjRef>& dying) {
   std::vector<GameObject*> tree;
   root->CollectSubtree(tree);
-  std::vector<ObjRef> refs(tree.begin(), tree.end());
+  std::vector<ObjRef> refs;
+  for (GameObject* g : tree)
+    if (!g->tornDown_) {
+      g->tornDown_ = true;
+      g->destroyed_ = true;
+      refs.push_back(g->self());
+    }
   if (GameObject* p = root->parent_.get()) std::erase(p->children_, root->self());
   root->parent_.reset();
   for (auto& r : refs)
     if (GameObject* g = r.get()) {
-      g->destroyed_ = true;
       std::vector<Ref<Component>> comps;
       for (auto& c : g->components_) comps.emplace_back(c.get());
       for (auto& cr : comps)
@@ -513,43 +555,69 @@ void Engine::TeardownObject(GameObject* root) {
       std::vector<Ref<Component>> comps;
       for (auto& c : g->components_) comps.emplace_back(c.get());
       for (auto& cr : comps)
-        if (Component* c = cr.get(); c && c->awoken_) c->OnDestroy();
+        if (Component* c = cr.get()) DestroyHook(*c);
     }
-  auto modules = SortedModules();
-  for (auto& r : refs)
-    if (GameObject* g = r.get()) {
-      for (auto& c : g->components_) {
-        KillRoutinesOf(c->self_);
-        CancelInvoke(c.get(), {});
-      }
-      Tweens::Kill(g);
-      for (Module* m : modules) m->OnTeardown(*g);
+  dying.insert(dying.end(), refs.begin(), refs.end());
+}
+
+void Engine::DestroyHook(Component& c) {
+  c.destroyed_ = true;
+  if (c.destroyHookRan_ || !c.awoken_) return;
+  c.destroyHookRan_ = true;
+  c.OnDestroy();
+}
+
+// One pass over each list for the whole batch: routine frames, delayed calls and tweens of
+// everything marked destroyed die here, without callbacks, before any memory goes.
+void Engine::KillWorkOfDestroyed() {
+  for (auto& t : tasks_) {
+    if (t.dead) continue;
+    Component* c = world_.ComponentAt(t.owner);
+    if (c && !c->IsDestroyed()) continue;
+    t.dead = true;
+    if (c) c->routineCount_--;
+    if (!t.running) {  // a running frame is destroyed when it next suspends
+      t.h.destroy();
+      t.h = {};
     }
-  for (auto& r : refs)
-    if (GameObject* g = r.get()) {
-      for (auto& c : g->components_) world_.FreeComponent(c->self_);
-      world_.FreeObject(r.id());
+  }
+  for (auto& inv : invokes_)
+    if (!inv.dead) {
+      Component* c = world_.ComponentAt(inv.owner);
+      if (!c || c->IsDestroyed()) inv.dead = true;
     }
+  tweens.KillDestroyedTargets();
 }
 
 void Engine::Teardown() {
   while (!pendingDestroy_.empty() || !pendingDestroyComponents_.empty()) {
     auto comps = std::exchange(pendingDestroyComponents_, {});
-    for (auto& r : comps) {
-      Component* c = r.get();
-      if (!c) continue;
-      GameObject* g = c->gameObject();
-      Disable(*c);
-      if (c->awoken_) c->OnDestroy();
-      if (!(c = r.get())) continue;
-      KillRoutinesOf(c->self_);
-      CancelInvoke(c, {});
-      world_.FreeComponent(c->self_);
-      std::erase_if(g->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
-    }
-    auto batch = std::exchange(pendingDestroy_, {});
-    for (auto& r : batch)
-      if (GameObject* g = r.get()) TeardownObject(g);
+    auto roots = std::exchange(pendingDestroy_, {});
+    for (auto& r : comps)
+      if (Component* c = r.get()) {
+        Disable(*c);
+        if ((c = r.get())) DestroyHook(*c);
+      }
+    std::vector<ObjRef> dying;
+    for (auto& r : roots)
+      if (GameObject* g = r.get(); g && !g->tornDown_) TeardownHooks(g, dying);
+    KillWorkOfDestroyed();
+    auto modules = SortedModules();
+    for (auto& r : dying)
+      if (GameObject* g = r.get())
+        for (Module* m : modules) m->OnTeardown(*g);
+    for (auto& r : comps)
+      if (Component* c = r.get()) {
+        GameObject* g = c->gameObject();
+        if (g->tornDown_) continue;  // goes with its object below
+        world_.FreeComponent(c->self_);
+        std::erase_if(g->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+      }
+    for (auto& r : dying)
+      if (GameObject* g = r.get()) {
+        for (auto& c : g->components_) world_.FreeComponent(c->self_);
+        world_.FreeObject(r.id());
+      }
   }
 }
 
@@ -571,6 +639,10 @@ void Engine::LoadSceneNow(const std::string& name) {
     Log::Error("LoadScene: no scene named " + name);
     return;
   }
+  if (inFrame_) {  // tearing the scene down under a running hook would free its caller
+    pendingScene_ = name;
+    return;
+  }
   DoLoadScene(name);
 }
 
@@ -580,15 +652,13 @@ void Engine::UnloadScene() {
     for (SlotId id : world_.ObjectOrder())
       if (GameObject* g = world_.Object(id); g && !g->IsTemplate() && !g->parent_.get()) roots.push_back(g);
     if (roots.empty()) break;
-    std::vector<ObjRef> refs(roots.begin(), roots.end());
-    for (auto& r : refs)
-      if (GameObject* g = r.get()) {
-        std::vector<GameObject*> tree;
-        g->CollectSubtree(tree);
-        for (GameObject* t : tree) t->destroyed_ = true;
-      }
-    for (auto& r : refs)
-      if (GameObject* g = r.get()) TeardownObject(g);
+    // Everything is marked first, so that no hook of the old scene sees a live neighbour.
+    for (GameObject* g : roots) {
+      std::vector<GameObject*> tree;
+      g->CollectSubtree(tree);
+      for (GameObject* t : tree) t->destroyed_ = true;
+      pendingDestroy_.push_back(g->self());
+    }
     Teardown();
   }
   startQueue_.clear();

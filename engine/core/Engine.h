@@ -72,7 +72,7 @@ class Engine {
   static void RegisterScene(const std::string& name, SceneBuilder builder);
   static bool HasScene(const std::string& name);
   void LoadScene(const std::string& name);     // at the end of this frame
-  void LoadSceneNow(const std::string& name);  // outside a frame: tests and start-up
+  void LoadSceneNow(const std::string& name);  // outside a frame (tests, start-up); in one, as LoadScene
   const std::string& ActiveSceneName() const { return sceneName_; }
   int ActiveSceneId() const { return sceneId_; }
   bool IsBuildingScene() const { return building_; }
@@ -110,9 +110,18 @@ class Engine {
     RoutineId id;
     SlotId owner;
     Routine::Handle h;
+    // A copy of the routine's wait, taken when it suspends, so that the frame scan does not
+    // touch every coroutine frame.
+    WaitState::Kind kind = WaitState::Kind::None;
+    double deadline = 0.0;
+    uint64_t frame = 0;
     bool running = false;
     bool dead = false;
   };
+  // Routines started from inside routines nest on the native stack; past this depth a start
+  // is run as soon as the stack unwinds, so a routine that starts a copy of itself at its end
+  // never grows the stack, whatever its waits.
+  static constexpr int kMaxRoutineNesting = 32;
   struct Invocation {
     SlotId owner;
     std::string method;
@@ -123,12 +132,15 @@ class Engine {
   };
 
   void Resume(size_t index);
+  void Finish(Task& t);
   void RunRoutines();
   void RunInvokes();
   void RunStarts();
   void RunUpdates();
   void Teardown();
-  void TeardownObject(GameObject* obj);
+  void TeardownHooks(GameObject* root, std::vector<ObjRef>& dying);
+  void DestroyHook(Component& c);
+  void KillWorkOfDestroyed();
   void UnloadScene();
   void DoLoadScene(const std::string& name);
   void AwakeAndEnable(Component& c);
@@ -140,7 +152,11 @@ class Engine {
 
   World world_;
   std::vector<SlotId> compOrder_;
-  std::vector<SlotId> startQueue_;
+  struct QueuedStart {
+    SlotId id;
+    uint64_t frame;  // the frame in which the component became active
+  };
+  std::vector<QueuedStart> startQueue_;
   std::vector<SlotId> pendingAwake_;  // hooks held back while a scene is being built
   std::vector<ObjRef> pendingDestroy_;
   std::vector<Ref<Component>> pendingDestroyComponents_;
@@ -148,6 +164,9 @@ class Engine {
   std::vector<Invocation> invokes_;
   std::unordered_map<std::type_index, std::unique_ptr<Module>> modules_;
   std::vector<Module*> moduleOrder_;
+  std::vector<size_t> deferredStarts_;
+  int routineDepth_ = 0;
+  bool draining_ = false;
   RoutineId nextRoutine_ = 1;
   uint64_t nextOrder_ = 1;
   double fixedAccumulator_ = 0.0;

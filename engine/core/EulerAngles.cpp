@@ -16,7 +16,7 @@ float WrapAngle360(float a) {
   a = std::fmod(a, 360.0f);
   if (a < 0.0f) a += 360.0f;
   if (a >= 360.0f) a = 0.0f;
-  return a;
+  return a + 0.0f;  // -0 reads back as 0
 }
 
 float WrapAngle180(float a) {

@@ -188,8 +188,7 @@ bool GameObject::SendMessage(std::string_view method, const std::any& arg) {
           e->call(c, arg);
           any = true;
         }
-  if (!any) Log::Error("SendMessage " + std::string(method) + " has no receiver on " + name);
-  return any;
+  return any;  // a message nobody has is silent
 }
 
 }  // namespace eng

@@ -88,7 +88,8 @@ class GameObject {
   T* GetComponentInParent() const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-  // Calls the named method on every component that has it; false when none had it.
+  // Calls the named method on every component that has it, at once; when none has it nothing
+  // happens (no error) and the answer is false.
   bool SendMessage(std::string_view method, const std::any& arg = {});
 
  private:
@@ -102,6 +103,7 @@ class GameObject {
   uint64_t order_ = 0;
   bool activeSelf_ = true;
   bool destroyed_ = false;
+  bool tornDown_ = false;  // its teardown hooks have run
   ObjRef parent_;
   std::vector<ObjRef> children_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -1,7 +1,8 @@
 #pragma once
 // Generation-checked references. A handle reads as null once its target is torn down; it never
 // dangles. While a template is being copied, handles that point into the template's tree are
-// remapped into the copy as they are copied (see CloneScope).
+// remapped into the copy as they are copied or assigned (see CloneScope), so a component's own
+// copy constructor may use either.
 #include <cstdint>
 #include <type_traits>
 
@@ -30,7 +31,10 @@ class ObjRef {
   explicit ObjRef(SlotId id) : id_(id) {}
   ObjRef(const GameObject* o);
   ObjRef(const ObjRef& o) : id_(detail::RemapObject(o.id_)) {}
-  ObjRef& operator=(const ObjRef& o) = default;
+  ObjRef& operator=(const ObjRef& o) {
+    id_ = detail::RemapObject(o.id_);
+    return *this;
+  }
 
   GameObject* get() const { return id_.gen ? detail::LookupObject(id_) : nullptr; }
   GameObject* operator->() const { return get(); }
@@ -53,7 +57,10 @@ class Ref {
   Ref(const Ref& o) : id_(detail::RemapComponent(o.id_)) {}
   template <class U, class = std::enable_if_t<std::is_base_of_v<T, U> && !std::is_same_v<T, U>>>
   Ref(const Ref<U>& o) : id_(detail::RemapComponent(o.id())) {}
-  Ref& operator=(const Ref& o) = default;
+  Ref& operator=(const Ref& o) {
+    id_ = detail::RemapComponent(o.id_);
+    return *this;
+  }
 
   // The slot only ever holds the type the handle was made from (or a subclass), so the
   // generation check makes the static cast safe.

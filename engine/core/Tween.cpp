@@ -55,8 +55,9 @@ void TweenRef::Kill() {
 bool TweenRef::IsActive() const { return Engine::Get().tweens.FindTween(id_) != nullptr; }
 
 Tweens::Tween* Tweens::FindTween(uint64_t id) {
-  for (auto& t : tweens_)
-    if (t.id == id && !t.dead) return &t;
+  for (auto* list : {&tweens_, &adding_})
+    for (auto& t : *list)
+      if (t.id == id && !t.dead) return &t;
   return nullptr;
 }
 
@@ -70,8 +71,9 @@ TweenRef Tweens::Add(Kind kind, GameObject* target, glm::vec3 to, float duration
   t.to = to;
   t.duration = std::max(0.0f, duration);
   t.createdFrame = e.time.frameCount;
-  self.tweens_.push_back(std::move(t));
-  return TweenRef(self.tweens_.back().id);
+  auto& list = self.stepping_ ? self.adding_ : self.tweens_;
+  list.push_back(std::move(t));
+  return TweenRef(list.back().id);
 }
 
 TweenRef Tweens::Move(GameObject* g, glm::vec3 to, float d) { return Add(Kind::Move, g, to, d); }
@@ -92,17 +94,21 @@ TweenRef Tweens::Value(GameObject* owner, float from, float to, float d, std::fu
 
 int Tweens::Kill(GameObject* target) {
   int n = 0;
-  for (auto& t : Engine::Get().tweens.tweens_)
-    if (!t.dead && t.target.get() == target) {
-      t.dead = true;
-      ++n;
-    }
+  Tweens& self = Engine::Get().tweens;
+  for (auto* list : {&self.tweens_, &self.adding_})
+    for (auto& t : *list)
+      if (!t.dead && t.target.get() == target) {
+        t.dead = true;
+        ++n;
+      }
   return n;
 }
 
 int Tweens::Count(GameObject* target) {
   int n = 0;
-  for (auto& t : Engine::Get().tweens.tweens_) n += !t.dead && t.target.get() == target;
+  Tweens& self = Engine::Get().tweens;
+  for (auto* list : {&self.tweens_, &self.adding_})
+    for (auto& t : *list) n += !t.dead && t.target.get() == target;
   return n;
 }
 
@@ -144,8 +150,8 @@ void Tweens::Apply(Tween& t, float k) {
 }
 
 void Tweens::Step(float dt, uint64_t frame) {
-  size_t n = tweens_.size();
-  for (size_t i = 0; i < n; ++i) {
+  stepping_ = true;
+  for (size_t i = 0; i < tweens_.size(); ++i) {
     if (tweens_[i].dead) continue;
     GameObject* g = tweens_[i].target.get();
     if (!g || g->IsDestroyed()) {
@@ -166,18 +172,31 @@ void Tweens::Step(float dt, uint64_t frame) {
     bool done = t.elapsed >= t.duration - 1e-6f;
     float k = done ? 1.0f : Evaluate(t.ease, t.elapsed / t.duration);
     if (done && t.ease != Ease::OutBack) k = 1.0f;
-    Apply(t, k);  // a value setter may add tweens: refetch by index after it
+    Apply(t, k);
     if (done) {
-      tweens_[i].dead = true;
-      auto cb = std::move(tweens_[i].onComplete);
+      t.dead = true;
+      auto cb = std::move(t.onComplete);
       if (cb) cb();
     }
   }
+  stepping_ = false;
   DropDead();
+  for (auto& t : adding_) tweens_.push_back(std::move(t));
+  adding_.clear();
+}
+
+void Tweens::KillDestroyedTargets() {
+  for (auto* list : {&tweens_, &adding_})
+    for (auto& t : *list)
+      if (!t.dead) {
+        GameObject* g = t.target.get();
+        if (!g || g->IsDestroyed()) t.dead = true;
+      }
 }
 
 void Tweens::DropDead() {
   std::erase_if(tweens_, [](const Tween& t) { return t.dead; });
+  std::erase_if(adding_, [](const Tween& t) { return t.dead; });
 }
 
 }  // namespace eng

@@ -62,14 +62,19 @@ class Tweens {
 
   void Step(float dt, uint64_t frame);
   void DropDead();
+  void KillDestroyedTargets();  // no callbacks
   Tween* FindTween(uint64_t id);
-  size_t size() const { return tweens_.size(); }
+  size_t size() const { return tweens_.size() + adding_.size(); }
 
  private:
   static TweenRef Add(Kind kind, GameObject* target, glm::vec3 to, float duration);
   void Begin(Tween& t);
   void Apply(Tween& t, float k);
   std::vector<Tween> tweens_;
+  // Tweens made while the list is being stepped (by a setter or a completion callback) wait
+  // here, so that the tween being applied never moves under its own callback.
+  std::vector<Tween> adding_;
+  bool stepping_ = false;
   uint64_t nextId_ = 1;
 };
 
