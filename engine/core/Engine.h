@@ -51,7 +51,7 @@ class Engine {
   void Frame(float dt);
 
   // Objects.
-  GameObject* CreateObject(std::string name, ObjRef parent = {});
+  GameObject* CreateObject(std::string name, ObjRef parent = {});  // under a template: part of it
   GameObject* CreateTemplate(std::string name);
   GameObject* FindTemplate(std::string_view name) const;
   GameObject* Instantiate(const GameObject* tmpl);
