@@ -26,11 +26,14 @@ float WrapAngle180(float a) {
 
 glm::vec3 EulerFromQuat(const glm::quat& q) {
   glm::mat3 m = glm::mat3_cast(glm::normalize(q));
-  // m[col][row]; R = Ry * Rx * Rz gives R(1,2) = -sin(x).
-  float s = std::clamp(-m[2][1], -1.0f, 1.0f);
-  float x = std::asin(s);
+  // m[col][row]; R = Ry * Rx * Rz gives R(1,2) = -sin(x), R(0,2) = sin(y)cos(x),
+  // R(2,2) = cos(y)cos(x). Pitch from atan2 keeps its precision near straight up and down,
+  // where asin loses it; only at the pole itself is roll folded into yaw.
+  float sx = -m[2][1];
+  float cx = std::sqrt(m[2][0] * m[2][0] + m[2][2] * m[2][2]);
+  float x = std::atan2(sx, cx);
   float y, z;
-  if (std::abs(s) < 0.99999f) {
+  if (cx > 1e-5f) {
     y = std::atan2(m[2][0], m[2][2]);
     z = std::atan2(m[0][1], m[1][1]);
   } else {
