@@ -145,16 +145,12 @@ void SceneRenderer::Render(int w, int h) {
 void SceneRenderer::Present(int w, int h) const { target_.BlitTo(0, w, h); }
 
 bool SceneRenderer::IsOccluded(const glm::vec3& vp, float slack) const {
-  if (vp.z <= 0.0f) return true;
+  if (vp.z <= 0.0f || !view_.camera) return true;
   int x = static_cast<int>(vp.x * static_cast<float>(target_.width()));
   int y = static_cast<int>((1.0f - vp.y) * static_cast<float>(target_.height()));
   float d = target_.DepthAt(x, y);
   if (d >= 1.0f) return false;
-  // Back from the depth buffer to a distance ahead of the camera.
-  const float n = view_.nearClip, f = view_.farClip;
-  float ndc = d * 2.0f - 1.0f;
-  float sceneZ = 2.0f * n * f / (f + n - ndc * (f - n));
-  return sceneZ < vp.z - slack;
+  return view_.camera->DistanceFromDepth(d) < vp.z - slack;
 }
 
 }  // namespace fe

@@ -32,3 +32,13 @@ glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world, float aspect) con
 }
 
 }  // namespace eng
+
+namespace eng {
+
+float Camera::DistanceFromDepth(float depth01) const {
+  const float n = nearClip, f = farClip;
+  const float ndc = depth01 * 2.0f - 1.0f;
+  return 2.0f * n * f / (f + n - ndc * (f - n));
+}
+
+}  // namespace eng

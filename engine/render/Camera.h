@@ -27,6 +27,8 @@ class Camera : public Behaviour<Camera> {
   // A world point on the viewport: x from 0 (left) to 1 (right), y from 0 (top) to 1 (bottom),
   // z the distance ahead of the camera in metres (negative when behind it).
   glm::vec3 WorldToViewportPoint(const glm::vec3& world, float aspect) const;
+  // The distance ahead of the camera of a depth-buffer value in [0, 1] from ProjectionMatrix.
+  float DistanceFromDepth(float depth01) const;
 };
 
 }  // namespace eng

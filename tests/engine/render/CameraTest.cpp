@@ -96,5 +96,18 @@ TEST_F(CameraTest, ProjectionMapsClipPlanesToDepthRange) {
   }
 }
 
+// World texts hide behind walls by turning the depth buffer back into distances.
+TEST_F(CameraTest, DepthBufferValueTurnsBackIntoDistance) {
+  Camera* c = Add("Eye", 0);
+  c->nearClip = 0.05f;
+  c->farClip = 200.0f;
+  glm::mat4 p = c->ProjectionMatrix(16.0f / 9.0f);
+  for (float z : {0.05f, 0.3f, 1.0f, 7.5f, 60.0f, 200.0f}) {
+    glm::vec4 clip = p * glm::vec4(0.3f, -0.2f, z, 1);
+    float depth01 = clip.z / clip.w * 0.5f + 0.5f;
+    EXPECT_NEAR(c->DistanceFromDepth(depth01), z, z * 1e-3f) << z;
+  }
+}
+
 }  // namespace
 }  // namespace eng
