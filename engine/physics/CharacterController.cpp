@@ -59,6 +59,7 @@ glm::vec3 CharacterController::Slide(glm::vec3 pos, glm::vec3 motion, bool horiz
 glm::vec3 CharacterController::Walk(glm::vec3 pos, const glm::vec3& motion, bool stepUp, unsigned& flags,
                                     glm::vec3& ground) {
   PhysicsWorld& w = PhysicsWorld::Get();
+  const float feet = pos.y + center.y - height * 0.5f;  // before any step
   float cosSlope = std::cos(glm::radians(slopeLimit));
   glm::vec3 horizontal(motion.x, 0.0f, motion.z);
   float lifted = 0.0f;
@@ -75,7 +76,17 @@ glm::vec3 CharacterController::Walk(glm::vec3 pos, const glm::vec3& motion, bool
   if (h.hit && h.distance - kSkin <= down + kSkin) {
     pos.y -= std::clamp(h.distance - kSkin, 0.0f, down);
     ground = h.normal;
-    flags |= h.normal.y >= cosSlope ? kCollidedBelow : kCollidedSides;
+    if (ground.y < cosSlope) {
+      // Resting on an edge tilts the contact normal; the surface just past the edge decides.
+      glm::vec3 side = h.point - pos;
+      side.y = 0.0f;
+      if (glm::length(side) > 1e-5f && h.point.y - feet <= stepOffset + kSkin) {
+        RaycastHit below;
+        glm::vec3 from = h.point + glm::normalize(side) * 0.02f + kUp * 0.1f;
+        if (w.Raycast(from, -kUp, below, 0.2f) && below.normal.y >= cosSlope) ground = below.normal;
+      }
+    }
+    flags |= ground.y >= cosSlope ? kCollidedBelow : kCollidedSides;
   } else {
     pos.y -= down;
   }

@@ -109,7 +109,8 @@ PhysicsWorld::SweepHit PhysicsWorld::Sweep(const Collider& c, const glm::vec3& f
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
       btVector3 n = normalInWorld ? r.m_hitNormalLocal
                                   : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-      if (n.dot(dir) >= 0.0f || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+      // Surfaces moved away from or along (within a few degrees) do not stop the sweep.
+      if (n.dot(dir) >= -0.05f || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
       m_closestHitFraction = r.m_hitFraction;
       normal = n;
       point = r.m_hitPointLocal;

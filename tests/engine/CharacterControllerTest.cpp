@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "tests/engine/PhysicsTestUtil.h"
+
+namespace eng {
+namespace {
+
+using testing::Box;
+using testing::Frames;
+
+constexpr float kDt = 1.0f / 60.0f;
+
+// A floor with its top at y = 0, a wall whose face is at x = 3, a 0.2 m step and a 0.6 m
+// block ahead along +Z, and the player standing at the origin.
+class CharacterControllerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::Reset().log.echo = false;
+    Box("Floor", {0, -0.5f, 0}, {40, 1, 40}, 7);
+    Box("Wall", {3.5f, 2, 0}, {1, 4, 40}, 9);
+    Box("Step", {-3, 0.1f, 5}, {2, 0.2f, 4}, 7);
+    Box("Block", {-6, 0.3f, 5}, {2, 0.6f, 4}, 7);
+    player = Engine::Get().CreateObject("Player");
+    cc = player->AddComponent<CharacterController>();
+    cc->height = 2.0f;
+    cc->radius = 0.4f;
+    cc->center = {0, 1, 0};
+    Walk({0, 0, 0}, 10);  // settle
+  }
+  // Moves with gravity for n frames at the given horizontal speed.
+  void Walk(glm::vec3 speed, int n) {
+    for (int i = 0; i < n; ++i) {
+      cc->Move((speed + glm::vec3(0, -2.0f, 0)) * kDt);
+      Frames(1);
+    }
+  }
+  GameObject* player = nullptr;
+  CharacterController* cc = nullptr;
+};
+
+TEST_F(CharacterControllerTest, StandsStillWithZeroVelocityAndGrounded) {
+  EXPECT_NEAR(player->localPosition.y, 0.0f, 0.02f);
+  for (int i = 0; i < 5; ++i) {
+    cc->Move(glm::vec3(0, -2.0f, 0) * kDt);
+    EXPECT_EQ(cc->velocity(), glm::vec3(0.0f));
+    EXPECT_TRUE(cc->isGrounded());
+    Frames(1);
+  }
+  cc->Move(glm::vec3(0.0f));
+  EXPECT_EQ(cc->velocity(), glm::vec3(0.0f));
+  EXPECT_TRUE(cc->isGrounded());
+}
+
+TEST_F(CharacterControllerTest, WalkingIntoAWallSlidesAlongIt) {
+  Walk({3, 0, 0}, 90);  // reaches the wall
+  EXPECT_NEAR(player->localPosition.x, 3.0f - 0.4f, 0.03f);
+  // Pressed against it at an angle: only the part along the wall moves.
+  Walk({2, 0, 2}, 5);
+  EXPECT_NEAR(cc->velocity().x, 0.0f, 1e-3f);
+  EXPECT_NEAR(cc->velocity().z, 2.0f, 0.05f);
+  EXPECT_NEAR(cc->velocity().y, 0.0f, 1e-3f);
+  EXPECT_TRUE(cc->isGrounded());
+  // Straight into it: blocked, exactly still.
+  Walk({2, 0, 0}, 3);
+  EXPECT_EQ(cc->velocity(), glm::vec3(0.0f));
+  EXPECT_TRUE(cc->collisionFlags() & kCollidedSides);
+}
+
+TEST_F(CharacterControllerTest, ClimbsAStepButNotABlock) {
+  player->localPosition = {-3, 0, 1};  // teleport: no velocity
+  cc->Move(glm::vec3(0.0f));
+  EXPECT_EQ(cc->velocity(), glm::vec3(0.0f));
+  Walk({0, 0, 0}, 3);
+  Walk({0, 0, 2}, 90);
+  EXPECT_NEAR(player->localPosition.y, 0.2f, 0.02f);
+  EXPECT_GT(player->localPosition.z, 3.5f);
+  EXPECT_TRUE(cc->isGrounded());
+
+  player->localPosition = {-6, 0, 1};
+  Walk({0, 0, 0}, 3);
+  Walk({0, 0, 2}, 90);
+  EXPECT_NEAR(player->localPosition.y, 0.0f, 0.02f);
+  EXPECT_NEAR(player->localPosition.z, 3.0f - 0.4f, 0.03f);
+  EXPECT_EQ(cc->velocity(), glm::vec3(0.0f));
+}
+
+TEST_F(CharacterControllerTest, SlopeLimitDecidesWhatIsAWall) {
+  auto ramp = [](const char* name, float x, float degrees) {
+    GameObject* r = Box(name, {x, 0, 10}, {2, 0.2f, 8}, 7);
+    r->localRotation = glm::angleAxis(glm::radians(-degrees), glm::vec3(1, 0, 0));
+    return r;
+  };
+  ramp("Gentle", 0, 25);
+  ramp("Steep", 6, 60);
+  player->localPosition = {0, 0, 8};
+  Walk({0, 0, 0}, 3);
+  Walk({0, 0, 2}, 90);
+  EXPECT_GT(player->localPosition.y, 0.5f);  // up the gentle ramp
+
+  player->localPosition = {6, 0, 8};
+  Walk({0, 0, 0}, 3);
+  Walk({0, 0, 2}, 90);
+  EXPECT_LT(player->localPosition.y, 0.35f);  // no higher than a step
+}
+
+TEST_F(CharacterControllerTest, GrowingPivotsOnTheCentreAndLiftsOutOfTheFloor) {
+  cc->height = 1.0f;  // crouched: the feet rise to 0.5 above the pivot
+  Walk({0, 0, 0}, 40);
+  EXPECT_NEAR(player->localPosition.y, -0.5f, 0.02f);
+  cc->height = 2.0f;  // standing again would reach 0.5 into the floor
+  cc->Move(glm::vec3(0.0f));
+  EXPECT_NEAR(player->localPosition.y, 0.0f, 0.02f);
+  EXPECT_EQ(cc->velocity(), glm::vec3(0.0f));
+}
+
+TEST_F(CharacterControllerTest, FallsAndLands) {
+  player->localPosition = {0, 3, 0};
+  float vy = 0;
+  bool wasAir = false;
+  for (int i = 0; i < 120; ++i) {
+    vy = cc->isGrounded() ? -1.0f : vy - 9.81f * kDt;
+    cc->Move(glm::vec3(0, vy, 0) * kDt);
+    wasAir = wasAir || !cc->isGrounded();
+    Frames(1);
+  }
+  EXPECT_TRUE(wasAir);
+  EXPECT_TRUE(cc->isGrounded());
+  EXPECT_NEAR(player->localPosition.y, 0.0f, 0.02f);
+}
+
+}  // namespace
+}  // namespace eng
