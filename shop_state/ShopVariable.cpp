@@ -1,5 +1,7 @@
 #include "shop_state/ShopVariable.h"
 
+#include "engine/render/Camera.h"
+
 eng::Ref<ShopVariable> ShopVariable::ShopGlobal;
 
 void ShopVariable::Awake() {
@@ -16,5 +18,6 @@ void ShopVariable::Awake() {
 }
 
 void ShopVariable::Start() {
-  // The cashier view's camera joins with the render layer.
+  eng::GameObject* cam = shopCamera.get();
+  shopCameraReal = cam ? cam->GetComponent<eng::Camera>() : nullptr;
 }
