@@ -74,12 +74,13 @@ bool LoadType(const std::string& listKey, const std::string& id, std::string& ty
   return true;
 }
 
-// Writes the saved id on the template and marks it as an old object, so the copy restores itself
-// instead of registering as new. Each kind's component joins here as it lands; a template that
-// carries none of them is a content error.
+// Gives the template the saved id and marks it as an old object, so the copy restores itself
+// instead of registering as new. Each saved kind's component (stock box, furniture box, shelf
+// unit, vending machine, side cashier) answers the message "LoadAsSaved" with the id; a template
+// where none does is a content error.
 bool MarkTemplateOld(eng::GameObject* tmpl, const std::string& id) {
-  (void)id;
-  eng::Log::Error("Load: template " + tmpl->name + " carries no saved-object component");
+  if (tmpl->SendMessage("LoadAsSaved", id)) return true;
+  eng::Log::Error("Load: template " + tmpl->name + " has no component that answers LoadAsSaved; " + id + " kept");
   return false;
 }
 
@@ -214,7 +215,8 @@ eng::GameObject* SaveGameData::SpawnUnder(const eng::GameObject* tmpl, const std
 
 void SaveGameData::LoadBigBoxes() {
   if (!LoadIdList("bigBoxData", bigBoxData)) return;
-  for (const std::string& id : bigBoxData) {
+  const std::vector<std::string> ids = bigBoxData;  // the objects created may touch the list
+  for (const std::string& id : ids) {
     if (!LoadType("bigBoxData", id, toSpawn)) continue;
     int index = IndexOfType(kBigBoxTypes, toSpawn);
     if (index < 0) {
@@ -234,7 +236,8 @@ void SaveGameData::LoadBigBoxes() {
 
 void SaveGameData::LoadStockBoxes() {
   if (!LoadIdList("prefabData", prefabData)) return;
-  for (const std::string& id : prefabData) {
+  const std::vector<std::string> ids = prefabData;  // the objects created may touch the list
+  for (const std::string& id : ids) {
     eng::GameObject* tmpl = InteractiveBox.get();
     if (!tmpl) {
       eng::Log::Info("Load: stock box " + id + " waits for its template; kept");
@@ -242,8 +245,15 @@ void SaveGameData::LoadStockBoxes() {
     }
     toInstiate = tmpl;
     if (!MarkTemplateOld(tmpl, id)) continue;
-    if (SaveStore::KeyExists(id + "pos"))
-      theObj = eng::E().Instantiate(tmpl, SaveStore::Load<glm::vec3>(id + "pos"), tmpl->localRotation);
+    eng::SaveValue saved;
+    const bool hasPos = SaveStore::Read(id + "pos", SaveStore::DefaultFile(), saved);
+    const glm::vec3* pos = hasPos ? std::get_if<glm::vec3>(&saved) : nullptr;
+    if (hasPos && (!pos || !std::isfinite(pos->x) || !std::isfinite(pos->y) || !std::isfinite(pos->z))) {
+      eng::Log::Error("Load: stock box " + id + " has a damaged \"pos\"; placed at a spawn point");
+      pos = nullptr;
+    }
+    if (pos)
+      theObj = eng::E().Instantiate(tmpl, *pos, tmpl->localRotation);
     else if (eng::GameObject* point = PickPoint(slots, "box", tmpl))
       theObj = eng::E().Instantiate(tmpl, point->position(), tmpl->localRotation);
     else
@@ -253,7 +263,8 @@ void SaveGameData::LoadStockBoxes() {
 
 void SaveGameData::LoadFixtures() {
   if (!LoadIdList("shelfData", shelfData)) return;
-  for (const std::string& id : shelfData) {
+  const std::vector<std::string> ids = shelfData;  // the objects created may touch the list
+  for (const std::string& id : ids) {
     if (!LoadType("shelfData", id, toSpawn)) continue;
     eng::Log::Info("Load: " + id + "myType = " + toSpawn);
     int index = IndexOfType(kFixtureTypes, toSpawn);
