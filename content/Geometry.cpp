@@ -1,14 +1,16 @@
 #include "content/Geometry.h"
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace content {
 
 eng::GameObject* AddBox(eng::GameObject* parent, const std::string& name, glm::vec3 pos, glm::vec3 size,
-                        eng::Color color) {
+                        eng::Color color, bool solid) {
   eng::GameObject* g = eng::E().CreateObject(name, parent);
   g->localPosition = pos;
   g->AddComponent<eng::MeshRenderer>(eng::Primitive::Box, color, size);
+  if (solid) g->AddComponent<eng::BoxCollider>()->size = size;
   return g;
 }
 

@@ -11,9 +11,9 @@ namespace content {
 
 inline eng::Color Rgb(float r, float g, float b) { return {r, g, b, 1.0f}; }
 
-// A box of the given size centred at pos, under parent.
+// A box of the given size centred at pos, under parent; solid ones get a matching collider.
 eng::GameObject* AddBox(eng::GameObject* parent, const std::string& name, glm::vec3 pos, glm::vec3 size,
-                        eng::Color color);
+                        eng::Color color, bool solid = true);
 // An empty marker object (spawn points, anchors).
 eng::GameObject* AddPoint(eng::GameObject* parent, const std::string& name, glm::vec3 pos);
 

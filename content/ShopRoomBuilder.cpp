@@ -38,9 +38,9 @@ void BuildShopRoom(ShopScene& s) {
   eng::GameObject* joints = e.CreateObject("FloorJoints", room);
   const eng::Color joint = Rgb(0.6f, 0.56f, 0.5f);
   for (int x = -6; x <= 12; ++x)
-    AddBox(joints, "JointX", {float(x), 0.002f, -4.0f}, {0.03f, 0.004f, 18.0f}, joint)->GetComponent<eng::MeshRenderer>()->castShadows = false;
+    AddBox(joints, "JointX", {float(x), 0.002f, -4.0f}, {0.03f, 0.004f, 18.0f}, joint, false)->GetComponent<eng::MeshRenderer>()->castShadows = false;
   for (int z = -13; z <= 5; ++z)
-    AddBox(joints, "JointZ", {3.0f, 0.002f, float(z)}, {18.0f, 0.004f, 0.03f}, joint)->GetComponent<eng::MeshRenderer>()->castShadows = false;
+    AddBox(joints, "JointZ", {3.0f, 0.002f, float(z)}, {18.0f, 0.004f, 0.03f}, joint, false)->GetComponent<eng::MeshRenderer>()->castShadows = false;
 
   // Outer walls.
   WallZ(room, "WallLeft", -6.0f, -13.0f, 5.0f, 0.0f, kWallHeight, kWall);

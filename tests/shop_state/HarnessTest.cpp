@@ -2,6 +2,7 @@
 // through the UI's rules.
 #include <gtest/gtest.h>
 
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "player/FPK_CameraController.h"
@@ -52,4 +53,22 @@ TEST(Harness, PressAndTypeFollowTheUiRules) {
 
   ASSERT_TRUE(h.Type("ShopNameInput", "Corner Deli")) << h.error;
   EXPECT_EQ(eng::E().Find("ShopNameInput")->GetComponent<eng::InputField>()->text(), "Corner Deli");
+}
+
+TEST(ShopRoom, WallsAndFloorAreSolidTheEntranceIsOpen) {
+  Harness h;
+  ASSERT_TRUE(h.Start());
+  auto& physics = eng::PhysicsWorld::Get();
+  eng::RaycastHit hit;
+  ASSERT_TRUE(physics.Raycast({0.0f, 1.6f, 3.0f}, {0.0f, 0.0f, -1.0f}, hit, 20.0f));
+  EXPECT_EQ(hit.gameObject()->name, "removeWallLV2");
+  ASSERT_TRUE(physics.Raycast({0.0f, 1.6f, 3.0f}, {0.0f, -1.0f, 0.0f}, hit, 5.0f));
+  EXPECT_EQ(hit.gameObject()->name, "Floor");
+  ASSERT_TRUE(physics.Raycast({-3.5f, 1.5f, 3.0f}, {0.0f, 0.0f, 1.0f}, hit, 5.0f));
+  EXPECT_EQ(hit.gameObject()->name, "ShopWindow");
+  EXPECT_FALSE(physics.Raycast({0.0f, 1.2f, 3.0f}, {0.0f, 0.0f, 1.0f}, hit, 8.0f)) << "the entrance is open";
+  // Bought expansions open their walls.
+  eng::E().Find("removeWall")->SetActive(false);
+  ASSERT_TRUE(physics.Raycast({0.0f, 1.6f, 0.0f}, {1.0f, 0.0f, 0.0f}, hit, 20.0f));
+  EXPECT_EQ(hit.gameObject()->name, "WallRight");
 }
