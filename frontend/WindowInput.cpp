@@ -29,7 +29,8 @@ void WindowInput::Begin(SDL_Window* window, int w, int h) {
   scale_ = UiScale::ForWindow(w_, h_);
   controls_.SetViewport(static_cast<float>(w_), static_cast<float>(h_), scale_.uniform());
   // On-screen keyboards come up only while a field takes text.
-  const bool wantText = Ui().focused() != nullptr;
+  // SDL starts with text input on; the first frame turns it off unless a field wants it.
+  const int wantText = Ui().focused() != nullptr ? 1 : 0;
   if (wantText != textInput_) {
     textInput_ = wantText;
     if (wantText) SDL_StartTextInput();

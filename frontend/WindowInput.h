@@ -53,7 +53,7 @@ class WindowInput {
   glm::vec2 uiAt_{0.0f};
   bool hover_ = false;
   glm::vec2 hoverAt_{0.0f};
-  bool textInput_ = false;
+  int textInput_ = -1;  // unknown until the first frame
   bool left_ = false, right_ = false, up_ = false, down_ = false;
 };
 
