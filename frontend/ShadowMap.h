@@ -7,7 +7,7 @@ namespace fe {
 
 class ShadowMap {
  public:
-  static constexpr int kSize = 2048;
+  static constexpr int kSize = 1024;
   static constexpr float kRadius = 14.0f;  // metres covered around the view's focus
 
   ShadowMap() = default;
