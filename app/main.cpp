@@ -1,32 +1,65 @@
-#include <charconv>
+// The cornershop executable: the window by default, or a headless run, a screenshot or a script.
 #include <cstdio>
-#include <cstring>
+#include <filesystem>
+#include <iostream>
 #include <string>
+#include <system_error>
+#include <vector>
 
+#include "content/AppOptions.h"
+#include "content/HeadlessRun.h"
+#include "content/ShopScene.h"
 #include "content/TestRoomScene.h"
+#include "content/harness/Script.h"
 #include "engine/core/Engine.h"
+#include "engine/save/SaveStore.h"
 #include "frontend/WindowedApp.h"
 
+namespace {
+
+int Refuse(const std::string& why) {
+  std::fprintf(stderr, "cornershop: %s\n%s", why.c_str(), content::AppUsage());
+  return 2;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  fe::WindowedOptions opt;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (a == "--screenshot" && i + 1 < argc) {
-      opt.screenshotPath = argv[++i];
-    } else if (a == "--frames" && i + 1 < argc) {
-      const char* s = argv[++i];
-      auto r = std::from_chars(s, s + std::strlen(s), opt.frames);
-      if (r.ec != std::errc() || *r.ptr || opt.frames < 1) {
-        std::fprintf(stderr, "--frames needs a whole number of at least 1\n");
-        return 2;
-      }
-    } else {
-      std::fprintf(stderr, "unknown flag %s\n", a.c_str());
-      return 2;
-    }
+  const content::ParsedOptions parsed = content::ParseAppOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.ok()) return Refuse(parsed.error);
+  const content::AppOptions& o = parsed.options;
+
+  if (!o.saveDir.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(o.saveDir, ec);
+    if (!std::filesystem::is_directory(o.saveDir)) return Refuse("--save-dir: cannot use the folder " + o.saveDir);
   }
-  eng::Engine::Reset();
+
+  if (!o.script.empty()) {
+    HarnessOptions h;
+    h.saveDir = o.saveDir;
+    if (o.seed) h.seed = *o.seed;
+    h.frameTime = content::kHeadlessFrameTime;
+    return RunScript(o.script, h, std::cout, std::cerr);
+  }
+
+  eng::Engine& e = eng::Engine::Reset();
   content::RegisterTestRoomScene();
-  opt.scene = content::kTestRoomScene;
-  return fe::RunWindowed(opt);
+  content::RegisterShopScenes();
+  const std::string scene = o.scene.empty() ? content::DefaultSceneName() : o.scene;
+  if (!eng::Engine::HasScene(scene)) {
+    std::string known;
+    for (const std::string& n : eng::Engine::SceneNames()) known += (known.empty() ? "" : ", ") + n;
+    return Refuse("--scene: no scene named \"" + scene + "\" (scenes: " + known + ")");
+  }
+  if (o.seed) e.random.Seed(*o.seed);
+  if (!o.saveDir.empty()) eng::SaveStore::SetFolder(o.saveDir);
+
+  if (o.headless) return content::RunHeadless(scene, o.seconds);
+
+  fe::WindowedOptions w;
+  w.scene = scene;
+  w.screenshotPath = o.screenshotPath;
+  w.frames = o.frames;
+  return fe::RunWindowed(w);
 }

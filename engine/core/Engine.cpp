@@ -13,6 +13,11 @@ std::map<std::string, SceneBuilder>& SceneRegistry() {
   static std::map<std::string, SceneBuilder> registry;
   return registry;
 }
+
+std::vector<std::string>& SceneOrder() {
+  static std::vector<std::string> order;
+  return order;
+}
 }  // namespace
 
 namespace detail {
@@ -623,7 +628,11 @@ void Engine::Teardown() {
 
 // ---------------------------------------------------------------- scenes
 
-void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { SceneRegistry()[name] = std::move(builder); }
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
+  if (!SceneRegistry().count(name)) SceneOrder().push_back(name);
+  SceneRegistry()[name] = std::move(builder);
+}
+std::vector<std::string> Engine::SceneNames() { return SceneOrder(); }
 bool Engine::HasScene(const std::string& name) { return SceneRegistry().count(name) > 0; }
 
 void Engine::LoadScene(const std::string& name) {

@@ -71,6 +71,7 @@ class Engine {
   // Scenes.
   static void RegisterScene(const std::string& name, SceneBuilder builder);
   static bool HasScene(const std::string& name);
+  static std::vector<std::string> SceneNames();  // in the order first registered
   void LoadScene(const std::string& name);     // at the end of this frame
   void LoadSceneNow(const std::string& name);  // outside a frame (tests, start-up); in one, as LoadScene
   const std::string& ActiveSceneName() const { return sceneName_; }
