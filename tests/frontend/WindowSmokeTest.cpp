@@ -176,7 +176,7 @@ TEST(WindowSmokeTest, ScreenshotShowsTheLitSceneAndTheHud) {
   std::string png = (dir / "frame.png").string();
 
   std::string err = (dir / "stderr.txt").string();
-  ASSERT_EQ(RunGame(x.display(), {"--screenshot", png, "--frames", "5"}, err), 0);
+  ASSERT_EQ(RunGame(x.display(), {"--scene", "TestRoom", "--screenshot", png, "--frames", "5"}, err), 0);
   ASSERT_TRUE(std::filesystem::exists(png));
   // Without a sound device the game still runs, and says so once.
   std::ifstream errFile(err);
