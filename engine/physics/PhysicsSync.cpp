@@ -53,7 +53,7 @@ bool PhysicsWorld::Impl::SyncEntry(int e) {
   en.obj->setWorldTransform(xf);
   world->updateSingleAabb(en.obj.get());
   if (en.role == Role::Static) {
-    ++staticVersion;
+    if (!en.carried) ++staticVersion;
     btVector3 mn1, mx1;
     en.obj->getCollisionShape()->getAabb(xf, mn1, mx1);
     mn0.setMin(mn1);

@@ -38,15 +38,20 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& d, const glm::v
   return nullptr;
 }
 
-// The object that carries a collider: the nearest one, itself included, with a rigid body or a
-// character capsule.
-SlotId OwnerFor(const Collider& c) {
-  for (GameObject* g = c.gameObject(); g; g = g->parent().get())
-    if (g->GetComponent<Rigidbody>() || g->GetComponent<CharacterController>()) return g->id();
-  return c.gameObject() ? c.gameObject()->id() : SlotId{};
-}
 
 }  // namespace
+
+// The object that carries a collider: the nearest one, itself included, with a rigid body, a
+// character capsule or a carrier mark.
+static SlotId OwnerFor(const Collider& c, const std::vector<SlotId>& carriers, bool& carried) {
+  carried = true;
+  for (GameObject* g = c.gameObject(); g; g = g->parent().get())
+    if (g->GetComponent<Rigidbody>() || g->GetComponent<CharacterController>() ||
+        std::find(carriers.begin(), carriers.end(), g->id()) != carriers.end())
+      return g->id();
+  carried = false;
+  return c.gameObject() ? c.gameObject()->id() : SlotId{};
+}
 
 WorldPose PoseOf(const GameObject& g) {
   WorldPose p{g.localPosition, g.localRotation, g.localScale};
@@ -130,7 +135,7 @@ void PhysicsWorld::Impl::BuildEntry(int e) {
   en.desc = c->Shape();
   en.scale = en.pose.scale;
   en.layer = g->layer & 31;
-  en.owner = OwnerFor(*c);
+  en.owner = OwnerFor(*c, carriers, en.carried);
   en.shape = MakeShape(en.desc, en.scale);
   int body = BodyOf(*g);
   if (dynamic_cast<CharacterController*>(c)) en.role = Role::Character;
@@ -170,7 +175,7 @@ void PhysicsWorld::Impl::BuildEntry(int e) {
   en.obj->setUserIndex2(0);
   AddToWorld(en.obj.get());
   if (en.role == Role::Static) {
-    ++staticVersion;
+    if (!en.carried) ++staticVersion;
     btVector3 mn, mx;
     en.obj->getCollisionShape()->getAabb(en.xf, mn, mx);
     WakeAround(mn, mx);
@@ -195,7 +200,7 @@ void PhysicsWorld::Impl::DropBulletObject(int e) {
   en.obj.reset();
   en.shape.reset();
   if (en.role == Role::Static) {
-    ++staticVersion;
+    if (!en.carried) ++staticVersion;
     WakeAround(mn, mx);
   }
 }
@@ -497,6 +502,19 @@ void PhysicsWorld::WakeBody(Rigidbody& rb) {
   if (bd.body && !bd.kinematic) bd.body->activate(true);
 }
 
+void PhysicsWorld::SetCarrier(GameObject& obj, bool on) {
+  Impl& I = *impl_;
+  bool has = std::find(I.carriers.begin(), I.carriers.end(), obj.id()) != I.carriers.end();
+  if (has == on) return;
+  if (on) I.carriers.push_back(obj.id());
+  else std::erase(I.carriers, obj.id());
+  for (Collider* c : obj.GetComponentsInChildren<Collider>(true))
+    if (c->entry_ >= 0 && I.entries[size_t(c->entry_)].body < 0) {
+      I.DropBulletObject(c->entry_);
+      I.BuildEntry(c->entry_);
+    }
+}
+
 size_t PhysicsWorld::colliderCount() const { return impl_->entries.size() - impl_->freeEntries.size(); }
 uint64_t PhysicsWorld::staticVersion() const { return impl_->staticVersion; }
 
@@ -508,6 +526,7 @@ void PhysicsWorld::FixedStep(float dt) {
 }
 
 void PhysicsWorld::OnTeardown(GameObject& obj) {
+  std::erase(impl_->carriers, obj.id());
   for (const auto& c : obj.components()) {
     if (auto* col = dynamic_cast<Collider*>(c.get())) RemoveCollider(*col);
     else if (auto* rb = dynamic_cast<Rigidbody*>(c.get())) RemoveBody(*rb);
@@ -515,6 +534,7 @@ void PhysicsWorld::OnTeardown(GameObject& obj) {
 }
 
 void PhysicsWorld::OnSceneUnloaded() {
+  impl_->carriers.clear();
   impl_->pendingExits.clear();
   impl_->triggerPairs.clear();
   impl_->contactPairs.clear();
@@ -525,7 +545,7 @@ std::vector<PhysicsWorld::StaticCollider> PhysicsWorld::StaticColliders() {
   I.SyncIfNeeded();
   std::vector<StaticCollider> out;
   for (const auto& en : I.entries) {
-    if (!en.live || en.role != Role::Static || !en.obj) continue;
+    if (!en.live || en.role != Role::Static || !en.obj || en.carried) continue;
     StaticCollider s;
     glm::vec3 sc = glm::abs(en.pose.scale);
     s.shape = en.desc;

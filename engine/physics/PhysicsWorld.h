@@ -60,7 +60,12 @@ class PhysicsWorld : public Module {
   // Moves one collider's shape to its object's transform now (the character after a move).
   void SyncCollider(const Collider& c);
 
-  // The enabled static (non-trigger, body-less) colliders, in world terms, for the nav builder.
+  // Marks an object whose motion comes from elsewhere (a nav agent): its colliders and those of
+  // its children are not fixtures, so they stay out of static geometry.
+  void SetCarrier(GameObject& obj, bool on);
+
+  // The enabled fixtures (non-trigger colliders carried by no body, capsule or agent), in world
+  // terms, for the nav builder.
   struct StaticCollider {
     ColliderShape shape;  // sizes scaled into metres
     glm::vec3 position{0.0f};
@@ -69,7 +74,7 @@ class PhysicsWorld : public Module {
     Ref<Collider> collider;
   };
   std::vector<StaticCollider> StaticColliders();
-  // Grows whenever a static collider is added, removed, moved or reshaped.
+  // Grows whenever a fixture collider is added, removed, moved or reshaped.
   uint64_t staticVersion() const;
 
   size_t colliderCount() const;

@@ -51,7 +51,8 @@ struct PhysicsWorld::Impl {
     Ref<Collider> collider;
     SlotId cid;
     ObjRef object;
-    SlotId owner;  // the object of the body or capsule that carries it, else its own
+    SlotId owner;  // the object of the body, capsule or agent that carries it, else its own
+    bool carried = false;  // owner found: not a fixture
     Role role = Role::Static;
     ColliderShape desc;
     glm::vec3 scale{1.0f};
@@ -130,6 +131,7 @@ struct PhysicsWorld::Impl {
   std::vector<Body> bodies;
   std::vector<int> freeBodies;
   std::array<uint32_t, 32> matrix;
+  std::vector<SlotId> carriers;  // objects marked by SetCarrier
 
   std::vector<PairKey> triggerPairs;    // sorted; (trigger, other)
   std::vector<PairKey> contactPairs;    // sorted; (lower id, higher id)
