@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/AppOptions.h"
+#include "content/ContentData.h"
 #include "content/HeadlessRun.h"
 #include "content/ShopScene.h"
 #include "content/TestRoomScene.h"
@@ -33,6 +34,12 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(o.saveDir, ec);
     if (!std::filesystem::is_directory(o.saveDir)) return Refuse("--save-dir: cannot use the folder " + o.saveDir);
+  }
+
+  // The content's data files are checked before anything starts: a damaged file is named, not run.
+  if (!content::LoadData()) {
+    for (const std::string& e : content::Data().errors) std::fprintf(stderr, "cornershop: %s\n", e.c_str());
+    return 1;
   }
 
   if (!o.script.empty()) {

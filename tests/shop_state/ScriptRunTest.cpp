@@ -1,0 +1,106 @@
+// The executable's --script mode as a user runs it: JSON on stdout, the verdict in the exit code.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "ShopTestSupport.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+  int code = -1;
+  std::string out, err;
+};
+
+std::string Slurp(const fs::path& p) {
+  std::ifstream in(p);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+Result RunCornershop(std::vector<std::string> args, const fs::path& dir) {
+  args.insert(args.begin(), CS_BINARY);
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const std::string out = (dir / "out.txt").string(), err = (dir / "err.txt").string();
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t pid = 0;
+  Result r;
+  const int rc = posix_spawn(&pid, CS_BINARY, &fa, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&fa);
+  if (rc != 0) return r;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  r.out = Slurp(out);
+  r.err = Slurp(err);
+  return r;
+}
+
+class ScriptRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("cs_script_" + std::to_string(getpid()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  fs::path Script(const std::string& text) {
+    fs::path p = dir_ / "run.txt";
+    std::ofstream(p) << text;
+    return p;
+  }
+  fs::path dir_;
+};
+
+}  // namespace
+
+TEST_F(ScriptRun, StatePrintsTheBalanceOfTheSavedShop) {
+  const fs::path saves = dir_ / "saves";
+  WriteSave(saves, [] {
+    eng::SaveStore::Save("Tutorial", false);
+    eng::SaveStore::Save("Balance", 42.5f);
+  });
+  Result r = RunCornershop({"--script", Script("state\nkeys\n").string(), "--save-dir", saves.string()}, dir_);
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::istringstream lines(r.out);
+  std::string state, keys;
+  std::getline(lines, state);
+  std::getline(lines, keys);
+  EXPECT_EQ(nlohmann::json::parse(state)["balance"], 42.5);
+  EXPECT_EQ(nlohmann::json::parse(keys)["Balance"], 42.5);
+}
+
+TEST_F(ScriptRun, FreshRunStartsANewShopInATemporaryFolder) {
+  Result r = RunCornershop({"--script", Script("state\n").string()}, dir_);
+  ASSERT_EQ(r.code, 0) << r.err;
+  auto state = nlohmann::json::parse(r.out);
+  EXPECT_EQ(state["balance"], 0.0);
+  EXPECT_EQ(state["storeLevel"], 1);
+  EXPECT_EQ(state["scene"], "MainShopScene");
+}
+
+TEST_F(ScriptRun, BadLineStopsWithItsNumberAndCodeTwo) {
+  Result r = RunCornershop({"--script", Script("state\nwait 1\npress Nowhere\nstate\n").string()}, dir_);
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("script line 3: press: no button named Nowhere"), std::string::npos) << r.err;
+  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << "only the state before the bad line";
+  Result missing = RunCornershop({"--script", (dir_ / "none.txt").string()}, dir_);
+  EXPECT_EQ(missing.code, 2);
+  EXPECT_NE(missing.err.find("cannot read"), std::string::npos) << missing.err;
+}
