@@ -88,6 +88,7 @@ void BuildMainShopScene() {
   BuildPlayer(s);
   BuildSounds(s);
   BuildHud(s);
+  BuildPlayerSettings(s);
   s.notifications->notifyContent = s.hud.toasts;
   s.notifications->notifyPrefab = eng::E().FindTemplate("Toast");
   WireGlobals(s);

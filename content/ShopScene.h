@@ -56,6 +56,7 @@ void BuildSpawnPoints(ShopScene& s);
 void BuildPlayer(ShopScene& s);
 void BuildSounds(ShopScene& s);
 void BuildHud(ShopScene& s);
+void BuildPlayerSettings(ShopScene& s);  // after the HUD
 
 // Builds the whole of "MainShopScene" into the scene being loaded.
 void BuildMainShopScene();

@@ -76,7 +76,35 @@ TuningFile TuningFile::Parse(const std::string& text, const std::string& source)
   r.Float("toasts", "riseDistance", 0.0f, 500.0f, t.toasts.riseDistance);
   r.Float("toasts", "fadeSeconds", 0.0f, 10.0f, t.toasts.fadeSeconds);
   r.Int("toasts", "maxVisible", 1, 50, t.toasts.maxVisible);
+  TuningFile::Player& p = t.player;
+  r.Float("player", "capsuleHeight", 1.0f, 2.5f, p.capsuleHeight);
+  r.Float("player", "capsuleRadius", 0.1f, 0.6f, p.capsuleRadius);
+  r.Float("player", "walkSpeed", 0.1f, 20.0f, p.walkSpeed);
+  r.Float("player", "runSpeed", 0.1f, 30.0f, p.runSpeed);
+  r.Float("player", "jumpSpeed", 0.0f, 20.0f, p.jumpSpeed);
+  r.Float("player", "gravity", 0.1f, 100.0f, p.gravity);
+  r.Float("player", "crouchHeight", 0.3f, 2.5f, p.crouchHeight);
+  r.Float("player", "crouchSpeedMultiplier", 0.0f, 2.0f, p.crouchSpeedMultiplier);
+  r.Float("player", "crawlHeight", 0.3f, 2.5f, p.crawlHeight);
+  r.Float("player", "crawlSpeedMultiplier", 0.0f, 2.0f, p.crawlSpeedMultiplier);
+  r.Float("player", "heightChangeSpeed", 0.0f, 100.0f, p.heightChangeSpeed);
+  r.Float("player", "crouchCameraDrop", 0.0f, 2.0f, p.crouchCameraDrop);
+  r.Float("player", "crawlCameraDrop", 0.0f, 2.0f, p.crawlCameraDrop);
+  r.Float("player", "handsBlendSpeed", 0.0f, 100.0f, p.handsBlendSpeed);
+  TuningFile::Look& l = t.look;
+  r.Float("look", "sensitivityX", 0.01f, 20.0f, l.sensitivityX);
+  r.Float("look", "sensitivityY", 0.01f, 20.0f, l.sensitivityY);
+  r.Float("look", "smoothX", 0.0f, 1.0f, l.smoothX);
+  r.Float("look", "smoothY", 0.0f, 1.0f, l.smoothY);
+  r.Float("look", "minPitch", -90.0f, 0.0f, l.minPitch);
+  r.Float("look", "maxPitch", 0.0f, 90.0f, l.maxPitch);
   if (t.errors.empty() && t.toasts.fadeSeconds > t.toasts.lifeSeconds)
     t.errors.push_back(source + ": toasts.fadeSeconds must not exceed toasts.lifeSeconds");
+  if (t.errors.empty() && !(p.crawlHeight <= p.crouchHeight && p.crouchHeight <= p.capsuleHeight))
+    t.errors.push_back(source + ": player heights must run crawlHeight <= crouchHeight <= capsuleHeight");
+  if (t.errors.empty() && p.eyeHeight > p.capsuleHeight)
+    t.errors.push_back(source + ": player.eyeHeight must not exceed player.capsuleHeight");
+  if (t.errors.empty() && 2.0f * p.capsuleRadius > p.crawlHeight)
+    t.errors.push_back(source + ": player.crawlHeight must be at least twice player.capsuleRadius");
   return t;
 }

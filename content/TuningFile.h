@@ -7,8 +7,30 @@
 
 struct TuningFile {
   struct Player {
-    float eyeHeight = 1.65f;
+    float eyeHeight = 1.65f;        // camera above the feet, standing
+    float capsuleHeight = 1.8f;     // the standing height
+    float capsuleRadius = 0.35f;
+    float walkSpeed = 3.0f;         // metres per second
+    float runSpeed = 5.5f;
+    float jumpSpeed = 4.5f;
+    float gravity = 15.0f;          // metres per second squared
+    float crouchHeight = 1.1f;
+    float crouchSpeedMultiplier = 0.5f;
+    float crawlHeight = 0.6f;
+    float crawlSpeedMultiplier = 0.3f;
+    float heightChangeSpeed = 5.0f;  // a stance change takes 1 / this seconds
+    float crouchCameraDrop = 0.3f;   // the stance poses lower the camera below the capsule's top
+    float crawlCameraDrop = 0.6f;
+    float handsBlendSpeed = 4.0f;    // the carrying hands' walk blend, per second
   } player;
+  struct Look {
+    float sensitivityX = 1.5f;  // degrees per unit of look drag (0.1 reference px)
+    float sensitivityY = 1.5f;
+    float smoothX = 0.04f;      // seconds
+    float smoothY = 0.04f;
+    float minPitch = -80.0f;    // degrees, negative looks up
+    float maxPitch = 80.0f;
+  } look;
   struct Toasts {
     float lifeSeconds = 3.0f;  // from creation to removal
     float riseDistance = 40.0f;  // reference-resolution pixels over its life

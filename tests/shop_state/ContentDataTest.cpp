@@ -2,7 +2,10 @@
 // a message that names the entry.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "content/CatalogueFile.h"
 #include "content/ContentData.h"
@@ -87,9 +90,12 @@ TEST(Tuning, ShippedFileLoadsAndBadValuesAreNamed) {
   TuningFile missing = TuningFile::Parse(R"({"player": {"eyeHeight": 1.7}})", "t.json");
   ASSERT_FALSE(missing.errors.empty());
   EXPECT_EQ(missing.errors.front(), "t.json: toasts.lifeSeconds is missing");
-  TuningFile bad = TuningFile::Parse(
-      R"({"player": {"eyeHeight": 9}, "toasts": {"lifeSeconds": 3, "riseDistance": 1, "fadeSeconds": 1, "maxVisible": 2.5}})",
-      "t.json");
+  // The shipped file with two values damaged.
+  std::ifstream shipped(std::string(CS_DATA_DIR) + "/tuning.json");
+  nlohmann::json doc = nlohmann::json::parse(shipped);
+  doc["player"]["eyeHeight"] = 9;
+  doc["toasts"]["maxVisible"] = 2.5;
+  TuningFile bad = TuningFile::Parse(doc.dump(), "t.json");
   ASSERT_EQ(bad.errors.size(), 2u);
   EXPECT_NE(bad.errors[0].find("player.eyeHeight must lie between"), std::string::npos);
   EXPECT_NE(bad.errors[1].find("toasts.maxVisible must be a whole number"), std::string::npos);

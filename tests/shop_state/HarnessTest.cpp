@@ -24,10 +24,8 @@ TEST(Harness, AimPointsTheViewAtTheObjectAndTheLookKeepsIt) {
     ASSERT_TRUE(h.Aim(target)) << h.error;
     EXPECT_LT(AimError(h, target), 0.5f) << target;
   }
-  // With the look component on the camera, the aim survives its frames.
-  eng::GameObject* cam = h.PlayerCamera();
-  auto* look = cam->AddComponent<FPK_CameraController>();
-  look->t_Player = h.Player();
+  // The scene's look component writes the view every frame: the aim survives its frames.
+  ASSERT_NE(h.PlayerCamera()->GetComponent<FPK_CameraController>(), nullptr);
   h.Frames(2);
   ASSERT_TRUE(h.Aim("BoxSpawn", 3));
   h.Frames(10);

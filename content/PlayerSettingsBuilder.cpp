@@ -1,0 +1,52 @@
+// The settings panel of the HUD with the three look sensitivities: slider01 and slider02 for the
+// first-person yaw and pitch, slider03 for the cashier view (shown divided by 40). The
+// "Settings" button at the top right opens it, "CloseSettings" hides it again.
+#include "content/HudWidgets.h"
+#include "content/ShopScene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "player/FPK_CameraController.h"
+#include "player/SetMouseSens.h"
+#include "shop_state/GlobalVariables.h"
+#include "shop_state/ShopVariable.h"
+
+namespace content {
+
+namespace {
+
+eng::Slider* SliderRow(eng::GameObject* panel, const char* name, const char* caption, float y, float lo, float hi) {
+  AddLabel(panel, std::string(name) + "Label", caption, {0.5f, 0.0f}, {-190.0f, y}, {380.0f, 70.0f}, 32.0f);
+  eng::GameObject* row = AddPanel(panel, name, {0.5f, 0.0f}, {200.0f, y}, {380.0f, 60.0f}, {0.25f, 0.27f, 0.32f, 1.0f});
+  auto* slider = row->AddComponent<eng::Slider>();
+  slider->SetRange(lo, hi);
+  return slider;
+}
+
+}  // namespace
+
+void BuildPlayerSettings(ShopScene& s) {
+  eng::GameObject* panel = AddPanel(s.hud.root, "SettingsPanel", {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 560.0f},
+                                    {0.08f, 0.1f, 0.14f, 0.95f});
+  AddLabel(panel, "Title", "Settings", {0.5f, 0.0f}, {0.0f, 60.0f}, {800.0f, 80.0f}, 52.0f);
+  auto* sens = panel->AddComponent<SetMouseSens>();
+  sens->slider01 = SliderRow(panel, "slider01", "Look left/right", 170.0f, 0.1f, 5.0f);
+  sens->slider02 = SliderRow(panel, "slider02", "Look up/down", 270.0f, 0.1f, 5.0f);
+  sens->slider03 = SliderRow(panel, "slider03", "Cashier look", 370.0f, 0.25f, 10.0f);
+  sens->cameraController = s.globals->cameraController;
+  sens->mouseLook = s.shop->shopMouse;
+
+  eng::Button* close = AddButton(panel, "CloseSettings", "Close", {0.5f, 1.0f}, {0.0f, -70.0f}, {300.0f, 90.0f});
+  eng::ObjRef panelRef = panel;
+  close->onClick.AddPersistentListener([panelRef] {
+    if (eng::GameObject* p = panelRef.get()) p->SetActive(false);
+  }, sens);
+  panel->SetActive(false);
+
+  eng::Button* open = AddButton(s.hud.root, "SettingsButton", "Settings", {1.0f, 0.0f}, {-130.0f, 70.0f},
+                                {220.0f, 90.0f});
+  open->onClick.AddPersistentListener([panelRef] {
+    if (eng::GameObject* p = panelRef.get()) p->SetActive(!p->activeSelf());
+  });
+}
+
+}  // namespace content
