@@ -424,12 +424,14 @@ GameObject* Engine::Copy(const GameObject* tmpl, GameObject* parent) {
   std::vector<GameObject*> tree;
   const_cast<GameObject*>(tmpl)->CollectSubtree(tree);
   std::vector<GameObject*> copies;
+  // A copy made under a template is part of that template: no scene, no hooks.
+  const bool intoTemplate = parent && parent->IsTemplate();
   {
     CloneScope scope;
     for (GameObject* src : tree) {
       auto obj = std::make_unique<GameObject>(src->name);
       GameObject* raw = obj.get();
-      raw->sceneId_ = sceneId_;
+      raw->sceneId_ = intoTemplate ? 0 : sceneId_;
       raw->order_ = nextOrder_++;
       raw->id_ = world_.AddObject(std::move(obj));
       scope.MapObject(src->id_, raw->id_);
@@ -460,7 +462,7 @@ GameObject* Engine::Copy(const GameObject* tmpl, GameObject* parent) {
         clone->owner_ = dst->self();
         clone->order_ = nextOrder_++;
         world_.SetComponent(clone->self_, clone.get());
-        compOrder_.push_back(clone->self_);
+        if (!intoTemplate) compOrder_.push_back(clone->self_);
         dst->components_.push_back(std::move(clone));
       }
     }
@@ -470,6 +472,7 @@ GameObject* Engine::Copy(const GameObject* tmpl, GameObject* parent) {
     root->parent_ = parent->self();
     parent->children_.push_back(root->self());
   }
+  if (intoTemplate) return root;
   for (GameObject* g : copies) {
     if (building_) {
       for (auto& c : g->components_) pendingAwake_.push_back(c->self_);
@@ -677,6 +680,7 @@ void Engine::UnloadScene() {
 }
 
 void Engine::DoLoadScene(const std::string& name) {
+  pendingScene_.clear();  // this load answers every request made before it
   UnloadScene();
   sceneId_ = nextSceneId_++;
   sceneName_ = name;

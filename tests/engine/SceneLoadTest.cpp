@@ -121,3 +121,15 @@ TEST(SceneLoad, UnknownSceneIsRefusedAndTheSceneStays) {
   EXPECT_NE(E().Find("B"), nullptr);
   EXPECT_TRUE(E().log.Contains("no scene named NoSuchScene", eng::LogLevel::Error));
 }
+
+TEST(SceneLoad, ALoadNowAnswersARequestMadeBeforeIt) {
+  FreshEngine();
+  Register();
+  s_buildsA = s_buildsB = 0;
+  E().LoadScene("LoadA");
+  E().LoadSceneNow("LoadB");
+  RunFrames(2);
+  EXPECT_EQ(E().ActiveSceneName(), "LoadB");
+  EXPECT_EQ(s_buildsA, 0);
+  EXPECT_EQ(s_buildsB, 1);
+}

@@ -210,3 +210,19 @@ TEST(Template, ComponentsAddedAtRunTimeAndMissingTemplate) {
   EXPECT_EQ(E().Instantiate(nullptr), nullptr);
   EXPECT_TRUE(E().log.Contains("template is missing", eng::LogLevel::Error));
 }
+
+TEST(Template, CopyUnderATemplateBecomesPartOfIt) {
+  FreshEngine();
+  eng::GameObject* item = E().CreateTemplate("Item");
+  item->AddComponent<Recorder>("item");
+  eng::GameObject* shelf = E().CreateTemplate("Shelf");
+  eng::GameObject* stocked = E().Instantiate(item, shelf);
+  EXPECT_TRUE(stocked->IsTemplate());
+  RunFrames(1);
+  EXPECT_EQ(TakeJournal(), Lines{});  // no hooks inside a template
+
+  eng::GameObject* copy = E().Instantiate(shelf);
+  ASSERT_EQ(copy->childCount(), 1u);
+  EXPECT_FALSE(copy->GetChild(0)->IsTemplate());
+  EXPECT_EQ(TakeJournal(), (Lines{"item:Awake", "item:OnEnable"}));
+}
