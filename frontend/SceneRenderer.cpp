@@ -55,7 +55,10 @@ void SceneRenderer::DrawPass(bool shadowPass, bool transparent) {
     for (const eng::MeshPart& part : eng::PrimitiveMesh::Parts(it.mr->primitive, it.mr->size, it.mr->offset)) {
       glm::mat4 model = it.model * part.local;
       glm::mat3 m3(model);
-      if (std::abs(glm::determinant(m3)) < 1e-12f) continue;
+      const float det = glm::determinant(m3);
+      if (std::abs(det) < 1e-12f) continue;
+      // A mirrored object (negative scale) turns its winding around.
+      if (!shadowPass) glFrontFace(det < 0.0f ? GL_CCW : GL_CW);
       prog.Set("uModel", model);
       if (!shadowPass) lit_.Set("uNormalMat", glm::transpose(glm::inverse(m3)));
       meshes_[static_cast<size_t>(part.mesh)].Draw();
@@ -137,6 +140,7 @@ void SceneRenderer::Render(int w, int h) {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   DrawPass(false, true);
+  glFrontFace(GL_CW);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
