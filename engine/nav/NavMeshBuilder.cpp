@@ -1,5 +1,6 @@
 #include "engine/nav/NavMeshBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <DetourNavMesh.h>
@@ -50,13 +51,44 @@ void AddBox(const NavBox& b, std::vector<float>& verts, std::vector<int>& tris) 
   }
 }
 
+// An upright box (turned about Y only) goes straight into the heightfield as solid spans: exact,
+// and much cheaper than rasterising its faces. A cell counts when the box reaches into it.
+void FillUpright(rcContext& ctx, rcHeightfield& hf, const NavBox& b, int mergeThr) {
+  const float cs = hf.cs, ch = hf.ch;
+  glm::mat3 m = glm::mat3_cast(b.rotation);
+  glm::vec3 ax = m[0] * b.half.x, az = m[2] * b.half.z;
+  float ymin = b.center.y - std::abs(m[1].y) * b.half.y, ymax = b.center.y + std::abs(m[1].y) * b.half.y;
+  float ex = std::abs(ax.x) + std::abs(az.x), ez = std::abs(ax.z) + std::abs(az.z);
+  int x0 = std::max(0, int(std::floor((b.center.x - ex - hf.bmin[0]) / cs)));
+  int x1 = std::min(hf.width - 1, int(std::floor((b.center.x + ex - hf.bmin[0]) / cs)));
+  int z0 = std::max(0, int(std::floor((b.center.z - ez - hf.bmin[2]) / cs)));
+  int z1 = std::min(hf.height - 1, int(std::floor((b.center.z + ez - hf.bmin[2]) / cs)));
+  if (x0 > x1 || z0 > z1 || ymax < hf.bmin[1] || ymin > hf.bmax[1]) return;
+  int smin = std::clamp(int(std::floor((ymin - hf.bmin[1]) / ch + 1e-3f)), 0, RC_SPAN_MAX_HEIGHT - 1);
+  int smax = std::clamp(int(std::ceil((ymax - hf.bmin[1]) / ch - 1e-3f)), smin + 1, RC_SPAN_MAX_HEIGHT);
+  bool aligned = std::abs(m[0].x) > 0.99999f || std::abs(m[0].z) > 0.99999f;
+  glm::vec2 ux(m[0].x, m[0].z), uz(m[2].x, m[2].z);
+  float slack = cs * 0.7072f;  // half a cell's diagonal: a turned box keeps every cell it touches
+  for (int z = z0; z <= z1; ++z)
+    for (int x = x0; x <= x1; ++x) {
+      if (!aligned) {
+        glm::vec2 d(hf.bmin[0] + (x + 0.5f) * cs - b.center.x, hf.bmin[2] + (z + 0.5f) * cs - b.center.z);
+        if (std::abs(glm::dot(d, ux)) > b.half.x + slack || std::abs(glm::dot(d, uz)) > b.half.z + slack) continue;
+      }
+      rcAddSpan(&ctx, hf, x, z, (unsigned short)smin, (unsigned short)smax, RC_WALKABLE_AREA, mergeThr);
+    }
+}
+
+bool Upright(const NavBox& b) { return std::abs((b.rotation * glm::vec3(0, 1, 0)).y) > 0.9999f; }
+
 }  // namespace
 
 NavMeshPtr NavMeshBuilder::Build(const NavBuildSettings& s, const std::vector<NavBox>& boxes) {
+  if (boxes.empty()) return nullptr;
   std::vector<float> verts;
   std::vector<int> tris;
-  for (const NavBox& b : boxes) AddBox(b, verts, tris);
-  if (tris.empty()) return nullptr;
+  for (const NavBox& b : boxes)
+    if (!Upright(b)) AddBox(b, verts, tris);  // ramps and tilted boxes by their faces
   const int nverts = int(verts.size() / 3), ntris = int(tris.size() / 3);
 
   rcConfig cfg{};
@@ -83,10 +115,14 @@ NavMeshPtr NavMeshBuilder::Build(const NavBuildSettings& s, const std::vector<Na
   r.hf = rcAllocHeightfield();
   if (!r.hf || !rcCreateHeightfield(&ctx, *r.hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
     return nullptr;
-  std::vector<unsigned char> areas(size_t(ntris), 0);
-  rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), nverts, tris.data(), ntris, areas.data());
-  if (!rcRasterizeTriangles(&ctx, verts.data(), nverts, tris.data(), areas.data(), ntris, *r.hf, cfg.walkableClimb))
-    return nullptr;
+  for (const NavBox& b : boxes)
+    if (Upright(b)) FillUpright(ctx, *r.hf, b, cfg.walkableClimb);
+  if (ntris > 0) {
+    std::vector<unsigned char> areas(size_t(ntris), 0);
+    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), nverts, tris.data(), ntris, areas.data());
+    if (!rcRasterizeTriangles(&ctx, verts.data(), nverts, tris.data(), areas.data(), ntris, *r.hf, cfg.walkableClimb))
+      return nullptr;
+  }
   rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *r.hf);
   rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *r.hf);
   rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *r.hf);

@@ -16,7 +16,7 @@ namespace eng {
 
 namespace {
 void FreeQuery(dtNavMeshQuery* q) { dtFreeNavMeshQuery(q); }
-constexpr float kSearch[3] = {1.0f, 2.0f, 1.0f};  // half box searched for the nearest poly
+constexpr float kSearch[3] = {1.0f, 1.0f, 1.0f};  // half box searched for the nearest poly
 constexpr int kMaxPolys = 512;
 constexpr float kNoPath = std::numeric_limits<float>::infinity();
 

@@ -28,6 +28,7 @@ void SortUnique(std::vector<PairKey>& v) {
 
 void PhysicsWorld::Impl::Step(float dt) {
   SyncAll();
+  if (addsSinceOptimize > 256) OptimizeBroadphase();
   std::vector<PairKey> touching;
   SweepMovers(touching);
   for (auto& en : entries) {

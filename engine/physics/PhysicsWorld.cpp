@@ -104,6 +104,12 @@ int PhysicsWorld::Impl::NewEntry() {
 
 void PhysicsWorld::Impl::AddToWorld(btCollisionObject* o) {
   world->addCollisionObject(o, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+  ++addsSinceOptimize;
+}
+
+void PhysicsWorld::Impl::OptimizeBroadphase() {
+  broadphase->optimize();
+  addsSinceOptimize = 0;
 }
 
 int PhysicsWorld::Impl::BodyOf(const GameObject& g) const {

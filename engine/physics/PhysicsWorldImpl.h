@@ -92,6 +92,7 @@ struct PhysicsWorld::Impl {
   void Leave(int e);              // pairs of a row that goes: exits queued or delivered
   void WakeAround(const btVector3& mn, const btVector3& mx);
   void AddToWorld(btCollisionObject* o);
+  void OptimizeBroadphase();
 
   // Transforms.
   void SyncIfNeeded();
@@ -137,6 +138,7 @@ struct PhysicsWorld::Impl {
   std::vector<PairKey> contactPairs;    // sorted; (lower id, higher id)
   std::vector<PhysicsEvent> pendingExits;
   bool needSync = true;
+  int addsSinceOptimize = 0;  // bulk additions leave the bounds trees unbalanced
   uint64_t staticVersion = 1;
   glm::vec3 gravity{0.0f, -9.81f, 0.0f};
 };

@@ -127,6 +127,22 @@ TEST_F(NavAgentTest, ARebuildAfterAddingAnObstacleRoutesAroundIt) {
   EXPECT_EQ(NavWorld::Get().buildCount(), builds);
 }
 
+TEST_F(NavAgentTest, FixturesAreSolidAndTurnedOnesBlockToo) {
+  // Taller than an agent but hollow as a surface: its inside must not be floor.
+  Box("Counter", {0, 1, 0}, {3, 2, 3}, 10);
+  GameObject* turned = Box("Turned", {-6, 1, 5}, {4, 2, 0.15f}, 10);
+  turned->localRotation = glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 1, 0));
+  Frames(30);
+  glm::vec3 p;
+  ASSERT_TRUE(NavWorld::Get().NearestPoint({1.2f, 0, 0}, p));
+  EXPECT_GT(p.x, 1.5f + 0.25f);  // outside, kept off by the agent radius
+  std::vector<glm::vec3> path;
+  ASSERT_TRUE(NavWorld::Get().FindPath({-6, 0, 3}, {-6, 0, 7}, path));
+  float length = 0.0f;
+  for (size_t i = 1; i < path.size(); ++i) length += glm::distance(path[i - 1], path[i]);
+  EXPECT_GT(length, 4.5f);  // around the thin turned wall, not through it
+}
+
 TEST_F(NavAgentTest, CodeMayReparentAndPlaceAnAgent) {
   NavMeshAgent* a = Customer("A", {-6, 0, -6});
   const glm::vec3 goal{6, 0, 6};

@@ -73,9 +73,8 @@ TEST_F(PhysicsRaycastTest, TableOfRays) {
     ASSERT_NE(hit.gameObject(), nullptr);
     EXPECT_EQ(hit.gameObject()->name, c.hitName);
     EXPECT_EQ(hit.layer, c.layer);
-    // Round shapes are cast by Bullet's convex cast, exact to a few millimetres.
-    EXPECT_NEAR(hit.distance, c.distance, 5e-3f);
-    EXPECT_NEAR(glm::length(hit.point - (c.origin + glm::normalize(c.dir) * c.distance)), 0.0f, 5e-3f);
+    EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
+    EXPECT_NEAR(glm::length(hit.point - (c.origin + glm::normalize(c.dir) * c.distance)), 0.0f, 1e-4f);
     EXPECT_NEAR(glm::dot(hit.normal, c.normal), 1.0f, 1e-3f);
   }
 }
@@ -139,7 +138,7 @@ TEST_F(PhysicsRaycastTest, FarCoordinatesWork) {
   ASSERT_TRUE(physics().Raycast({0, 1, 0}, far - glm::vec3(0, 1, 0), hit, PhysicsWorld::kInfinity, 1u << kShelf));
   glm::vec3 d = far - glm::vec3(0, 1, 0);
   float entry = glm::length(d) - glm::length(d) / std::abs(d.z);  // enters through the near z face
-  EXPECT_NEAR(hit.distance, entry, 0.05f);
+  EXPECT_NEAR(hit.distance, entry, 0.01f);
   EXPECT_EQ(hit.gameObject()->name, "Parked");
 }
 
