@@ -34,9 +34,9 @@ const eng::Color kSleeve = Rgb(0.2f, 0.36f, 0.62f);
 // A hand: a sleeve and a palm, drawn only (no collider, no shadow into the shop).
 void AddHand(eng::GameObject* parent, const std::string& name, glm::vec3 pos) {
   eng::GameObject* hand = AddPoint(parent, name, pos);
-  AddBox(hand, "Sleeve", {0.0f, 0.0f, -0.12f}, {0.09f, 0.09f, 0.22f}, kSleeve, false)
+  AddBox(hand, "Sleeve", {0.0f, 0.0f, -0.1f}, {0.07f, 0.07f, 0.18f}, kSleeve, false)
       ->GetComponent<eng::MeshRenderer>()->castShadows = false;
-  AddBox(hand, "Palm", {0.0f, 0.0f, 0.03f}, {0.08f, 0.04f, 0.1f}, kSkin, false)
+  AddBox(hand, "Palm", {0.0f, 0.0f, 0.03f}, {0.065f, 0.03f, 0.08f}, kSkin, false)
       ->GetComponent<eng::MeshRenderer>()->castShadows = false;
 }
 
@@ -92,16 +92,20 @@ void BuildPlayer(ShopScene& s) {
   fx->crouchPose = {0.0f, -t.crouchCameraDrop, 0.0f};
   fx->crawlPose = {0.0f, -t.crawlCameraDrop, 0.05f};
 
-  eng::GameObject* hands = AddPoint(cam, "Hands", {0.0f, -0.28f, 0.42f});
-  AddHand(hands, "LeftHand", {-0.2f, 0.0f, 0.0f});
-  AddHand(hands, "RightHand", {0.2f, 0.0f, 0.0f});
-  eng::Animator* walkHands = AddHandsAnimator(hands, {0.015f, 0.02f, 0.0f});
+  // Half size at half the distance: the same picture, but the hands stay inside the capsule's
+  // radius, so a wall in front never cuts them.
+  eng::GameObject* hands = AddPoint(cam, "Hands", {0.0f, -0.1f, 0.21f});
+  hands->localScale = glm::vec3(0.5f);
+  AddHand(hands, "LeftHand", {-0.17f, 0.0f, 0.0f});
+  AddHand(hands, "RightHand", {0.17f, 0.0f, 0.0f});
+  eng::Animator* walkHands = AddHandsAnimator(hands, {0.008f, 0.01f, 0.0f});
 
   // The carrying pose: both hands forward under the box. The carried box's owner shows them.
-  eng::GameObject* boxHands = AddPoint(cam, "BoxHands", {0.0f, -0.3f, 0.5f});
-  AddHand(boxHands, "LeftHand", {-0.22f, 0.0f, 0.0f});
-  AddHand(boxHands, "RightHand", {0.22f, 0.0f, 0.0f});
-  eng::Animator* carryHands = AddHandsAnimator(boxHands, {0.01f, 0.025f, 0.0f});
+  eng::GameObject* boxHands = AddPoint(cam, "BoxHands", {0.0f, -0.12f, 0.22f});
+  boxHands->localScale = glm::vec3(0.5f);
+  AddHand(boxHands, "LeftHand", {-0.2f, 0.0f, 0.0f});
+  AddHand(boxHands, "RightHand", {0.2f, 0.0f, 0.0f});
+  eng::Animator* carryHands = AddHandsAnimator(boxHands, {0.005f, 0.012f, 0.0f});
   boxHands->SetActive(false);
 
   auto* pc = player->AddComponent<FPK_PlayerControllerDemo>();
