@@ -1,5 +1,5 @@
 // The main HUD: the money label, the shop name, the toast area, the context buttons (hidden until
-// the look-ray binds them; a column at the right edge, under the thumb) and the new-game name
+// the look-ray binds them; slots up the right edge, under the thumb) and the new-game name
 // panel `giveName` on its own canvas above the HUD.
 #include "content/ContentData.h"
 #include "content/HudWidgets.h"
@@ -19,7 +19,7 @@ constexpr glm::vec2 kRight{1.0f, 0.5f};
 
 eng::GameObject* ContextButton(eng::GameObject* hud, const std::string& name, const std::string& caption, float y,
                                eng::Button*& button) {
-  button = AddButton(hud, name, caption, kRight, {-190.0f, y}, {300.0f, 100.0f});
+  button = AddButton(hud, name, caption, kRight, {-190.0f, y}, {300.0f, 110.0f});
   button->gameObject()->SetActive(false);
   return button->gameObject();
 }
@@ -36,30 +36,38 @@ void BuildToastArea(ShopScene& s) {
   stack->maxVisible = t.maxVisible;
 }
 
+// Three slots up the right edge, where the right thumb rests; buttons that can show together
+// never share a slot (pick-up and drop never show together, nor interact, set price and fill,
+// nor move, unpack and destroy). The most used sit lowest.
+constexpr float kSlotLow = 380.0f, kSlotMid = 250.0f, kSlotHigh = 120.0f;
+
 void BuildContextButtons(ShopScene& s) {
   eng::GameObject* hud = s.hud.root;
   auto& h = s.hud;
-  h.Interact = ContextButton(hud, "Interact", "Interact", -360.0f, h.InteractButton);
-  h.pickUp = ContextButton(hud, "pickUp", "Pick up", -240.0f, h.pickupButton);
-  h.drop = ContextButton(hud, "drop", "Drop", -120.0f, h.dropButton);
-  h.Unpack = ContextButton(hud, "Unpack", "Unpack", 0.0f, h.UnpackButton);
-  h.Move = ContextButton(hud, "Move", "Move", 120.0f, h.MoveButton);
-  h.DestroyB = ContextButton(hud, "DestroyB", "Destroy", 240.0f, h.DestroyButton);
-  h.ChangePrice = ContextButton(hud, "ChangePrice", "Set price", 360.0f, h.ChangePriceButton);
+  h.pickUp = ContextButton(hud, "pickUp", "Pick up", kSlotLow, h.pickupButton);
+  h.drop = ContextButton(hud, "drop", "Drop", kSlotLow, h.dropButton);
+  h.Interact = ContextButton(hud, "Interact", "Interact", kSlotMid, h.InteractButton);
+  h.ChangePrice = ContextButton(hud, "ChangePrice", "Set price", kSlotMid, h.ChangePriceButton);
+  h.Move = ContextButton(hud, "Move", "Move", kSlotHigh, h.MoveButton);
+  h.Unpack = ContextButton(hud, "Unpack", "Unpack", kSlotHigh, h.UnpackButton);
+  h.DestroyB = ContextButton(hud, "DestroyB", "Destroy", kSlotHigh, h.DestroyButton);
 
-  // The bar prompts sit in the middle, under the crosshair.
-  h.Fill = AddPanel(hud, "Fill", {0.5f, 0.5f}, {0.0f, 180.0f}, {420.0f, 120.0f}, {0.0f, 0.0f, 0.0f, 0.0f});
-  h.FillButton = AddButton(h.Fill, "FillButton", "Fill shelf", {0.5f, 0.5f}, {0.0f, 0.0f}, {400.0f, 100.0f});
+  // The bar buttons join the same column: fill beside the drop of the carried box, erase under
+  // the thumb and erase-all (the whole unit) one slot higher.
+  h.Fill = AddPanel(hud, "Fill", kRight, {-190.0f, kSlotMid}, {300.0f, 110.0f}, {0.0f, 0.0f, 0.0f, 0.0f});
+  h.FillButton = AddButton(h.Fill, "FillButton", "Fill shelf", {0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 110.0f});
   h.Fill->SetActive(false);
-  h.EraseShelf = AddPanel(hud, "EraseShelf", {0.5f, 0.5f}, {0.0f, 180.0f}, {840.0f, 120.0f}, {0.0f, 0.0f, 0.0f, 0.0f});
-  h.eraseShelfButton = AddButton(h.EraseShelf, "eraseShelfButton", "Erase shelf", {0.5f, 0.5f}, {-210.0f, 0.0f},
-                                 {400.0f, 100.0f});
-  h.eraseAllShelfButton = AddButton(h.EraseShelf, "eraseAllShelfButton", "Erase all", {0.5f, 0.5f}, {210.0f, 0.0f},
-                                    {400.0f, 100.0f});
+  h.EraseShelf = AddPanel(hud, "EraseShelf", kRight, {-190.0f, kSlotLow}, {300.0f, 110.0f}, {0.0f, 0.0f, 0.0f, 0.0f});
+  h.eraseShelfButton = AddButton(h.EraseShelf, "eraseShelfButton", "Erase shelf", {0.5f, 0.5f}, {0.0f, 0.0f},
+                                 {300.0f, 110.0f});
+  h.eraseAllShelfButton = AddButton(h.EraseShelf, "eraseAllShelfButton", "Erase all", {0.5f, 0.5f},
+                                    {0.0f, kSlotMid - kSlotLow}, {300.0f, 110.0f});
   h.EraseShelf->SetActive(false);
 
-  h.dataObject = AddPanel(hud, "dataObject", {0.5f, 0.5f}, {0.0f, -260.0f}, {520.0f, 140.0f}, {0.05f, 0.06f, 0.08f, 0.8f});
-  AddLabel(h.dataObject, "BoxContent", "", {0.5f, 0.5f}, {0.0f, 0.0f}, {500.0f, 120.0f}, 32.0f);
+  // The aimed box's content, under the crosshair: the item's image and name.
+  h.dataObject = AddPanel(hud, "dataObject", {0.5f, 0.5f}, {0.0f, 150.0f}, {560.0f, 120.0f}, {0.05f, 0.06f, 0.08f, 0.8f});
+  AddPanel(h.dataObject, "icoSprite", {0.0f, 0.5f}, {60.0f, 0.0f}, {96.0f, 96.0f}, eng::Color::White());
+  AddLabel(h.dataObject, "ItemName", "", {0.5f, 0.5f}, {50.0f, 0.0f}, {440.0f, 110.0f}, 34.0f);
   h.dataObject->SetActive(false);
 }
 

@@ -93,6 +93,7 @@ void BuildMainShopScene() {
   s.notifications->notifyPrefab = eng::E().FindTemplate("Toast");
   WireGlobals(s);
   WireSave(s);
+  BuildLookRay(s);
 }
 
 namespace {

@@ -57,6 +57,8 @@ void BuildPlayer(ShopScene& s);
 void BuildSounds(ShopScene& s);
 void BuildHud(ShopScene& s);
 void BuildPlayerSettings(ShopScene& s);  // after the HUD
+void BuildLookRay(ShopScene& s);  // after the HUD and the hubs' wiring
+void RegisterAimKinds();
 
 // Builds the whole of "MainShopScene" into the scene being loaded.
 void BuildMainShopScene();

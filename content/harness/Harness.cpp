@@ -16,6 +16,9 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiModule.h"
 #include "player/FPK_CameraController.h"
+#include "engine/physics/Collider.h"
+#include "player/InventoryHandler.h"
+#include "player/Raycasting.h"
 #include "shop_state/GlobalVariables.h"
 #include "shop_state/SaveGameData.h"
 #include "shop_state/ShopVariable.h"
@@ -42,6 +45,9 @@ void ResetRunStatics() {
   GlobalVariables::OnActivateColliders.Clear();
   GlobalVariables::OnDeactivateColliders.Clear();
   ShopVariable::ShopGlobal.reset();
+  Raycasting::hit = {};
+  Raycasting::boxDataHolder.reset();
+  InventoryHandler::ClearHand();
 }
 
 // The GlobalVariables fields a script may press by name.
@@ -332,6 +338,14 @@ json Harness::State() {
              {"refillProgress", g->refillProgress}};
   }
   s["flags"] = flags;
+  s["hand"] = InventoryHandler::holdingSomething ? json(InventoryHandler::currentInventoryItem) : json(nullptr);
+  s["aimed"] = Raycasting::hit.collider ? json(Raycasting::hit.gameObject()->name) : json(nullptr);
+  json shown = json::array();
+  if (GlobalVariables* g = GlobalVariables::GlobalVariablesG.get())
+    for (const eng::ObjRef* o : {&g->Interact, &g->pickUp, &g->drop, &g->dataObject, &g->Move, &g->Unpack,
+                                 &g->ChangePrice, &g->EraseShelf, &g->DestroyB, &g->Fill})
+      if (eng::GameObject* obj = o->get(); obj && obj->activeInHierarchy()) shown.push_back(obj->name);
+  s["contextButtons"] = shown;
   s["daily"] = json::object();
   const auto toasts = Toasts();
   s["toasts"] = json::array();

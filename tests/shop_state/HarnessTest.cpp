@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "player/FPK_CameraController.h"
+#include "player/Raycasting.h"
 #include "shop_state/GlobalVariables.h"
 #include "ShopTestSupport.h"
 
@@ -35,6 +36,8 @@ TEST(Harness, AimPointsTheViewAtTheObjectAndTheLookKeepsIt) {
 TEST(Harness, PressAndTypeFollowTheUiRules) {
   Harness h;
   ASSERT_TRUE(h.Start());
+  // The look-ray rebinds and hides the context buttons every frame; this test drives one by hand.
+  h.Player()->GetComponent<Raycasting>()->SetEnabled(false);
   int clicks = 0;
   eng::Button* pick = GlobalVariables::GlobalVariablesG->pickupButton.get();
   pick->onClick.AddListener([&] { ++clicks; });

@@ -1,0 +1,25 @@
+// The aimable kinds the look-ray binds, one entry per layer. Each owner of an aimable class adds
+// its entry here when its class lands, naming its component and the operations of its buttons:
+//   6  stock box       BoxDataHolder:      use PickUp, drop DropObjectStart, dropping dropinProgress,
+//                                          itemId secretItemId
+//   8  shelf bar       ShelfData:          fillPrompt promptChildren, erasePrompt promptErase
+//   11 shelf unit      ShelfDataHolder:    use MoveShelf
+//   12 furniture box   BigBoxDataHolder:   use Unpack
+//   13 price tag       ChangeItemPrice:    use CallChange
+//   15 interactable    InteractObject:     use Interact
+//   18 side cashier    SideCashier:        use MoveShelf, destroy DestroyShelf
+//   19 vending machine VendingMachineData: use MoveShelf, destroy DestroyShelf
+// for example:
+//   AimKind box = AimKind::Of<BoxDataHolder>();
+//   box.use = [](eng::Component& c) { static_cast<BoxDataHolder&>(c).PickUp(); };
+//   Raycasting::kinds[Raycasting::kStockBox] = box;
+#include "content/ShopScene.h"
+#include "player/Raycasting.h"
+
+namespace content {
+
+void RegisterAimKinds() {
+  Raycasting::kinds = {};
+}
+
+}  // namespace content

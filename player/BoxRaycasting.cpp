@@ -1,0 +1,67 @@
+#include "player/BoxRaycasting.h"
+
+#include <algorithm>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "player/Raycasting.h"
+#include "shop_state/GlobalVariables.h"
+
+void BoxRaycasting::Start() {
+  if (GlobalVariables* g = GlobalVariables::GlobalVariablesG.get()) g->globalBoxGhost = object();
+  myCollider = gameObject()->GetComponent<eng::BoxCollider>();
+  StartRoutine(EnableCollider());
+}
+
+eng::Routine BoxRaycasting::EnableCollider() {
+  co_await eng::WaitSeconds{kColliderDelay};
+  if (eng::BoxCollider* c = myCollider.get()) c->SetEnabled(true);
+  PruneContacts();
+}
+
+void BoxRaycasting::OnTriggerEnter(eng::Collider& other) {
+  const eng::Ref<eng::Collider> ref(&other);
+  if (std::find(contacts.begin(), contacts.end(), ref) == contacts.end()) contacts.push_back(ref);
+  colliding = true;
+}
+
+void BoxRaycasting::OnTriggerExit(eng::Collider& other) {
+  const eng::Ref<eng::Collider> ref(&other);
+  std::erase(contacts, ref);
+  colliding = !contacts.empty();
+}
+
+// A contact torn down or switched off may not have reported its exit yet.
+void BoxRaycasting::PruneContacts() {
+  std::erase_if(contacts, [](const eng::Ref<eng::Collider>& c) {
+    return !c || c->IsDestroyed() || !c->isActiveAndEnabled() || c->gameObject()->IsDestroyed();
+  });
+  colliding = !contacts.empty();
+}
+
+void BoxRaycasting::SetDropPressable(bool on) {
+  GlobalVariables* g = GlobalVariables::GlobalVariablesG.get();
+  if (eng::Button* b = g ? g->dropButton.get() : nullptr) b->interactable = on;
+}
+
+void BoxRaycasting::ShowRenderers(bool on) {
+  for (const auto& r : boxRenderers)
+    if (eng::MeshRenderer* m = r.get()) m->SetEnabled(on);
+}
+
+void BoxRaycasting::Update() {
+  PruneContacts();
+  const eng::RaycastHit& hit = Raycasting::hit;
+  eng::GameObject* aimed = hit.collider ? hit.gameObject() : nullptr;
+  const int layer = hit.layer;
+  if (aimed && (layer == Raycasting::kBuildableFloor || layer == Raycasting::kNonBuildable ||
+                layer == Raycasting::kStockBox)) {
+    eng::Tweens::Move(gameObject(), hit.point, kFollowSeconds).SetEase(eng::Ease::Linear);
+    SetDropPressable(!colliding);
+    if (!colliding) ShowRenderers(true);  // while touching, the ghost keeps its look
+    return;
+  }
+  SetDropPressable(false);
+  ShowRenderers(false);
+}
