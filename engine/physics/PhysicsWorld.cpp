@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/services/HighlightRayTrigger.h"
 
 namespace eng {
 
@@ -330,7 +331,15 @@ bool PhysicsWorld::Impl::ContainsPoint(int e, const btVector3& p) const {
 
 // ---------------------------------------------------------------- PhysicsWorld
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
+  // The highlight's camera ray, unless the game installed its own; engines are replaced in
+  // tests, so it looks up the current one on each call.
+  if (!HighlightRayTrigger::rayCaster())
+    HighlightRayTrigger::SetRayCaster([](glm::vec3 origin, glm::vec3 dir, float maxDistance) -> GameObject* {
+      RaycastHit hit;
+      return PhysicsWorld::Get().Raycast(origin, dir, hit, maxDistance) ? hit.gameObject() : nullptr;
+    });
+}
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {

@@ -57,6 +57,16 @@ TEST_F(NavAgentTest, TwoAgentsSentToOneSpotBothArrive) {
   EXPECT_GT(glm::dot(a->gameObject()->forward(), glm::normalize(glm::vec3(6, 0, 12))), 0.9f);
 }
 
+TEST_F(NavAgentTest, AWalkingAgentPassesThroughATrigger) {
+  GameObject* door = Box("Door", {0, 1, 0}, {20, 2, 0.3f}, 0, true);
+  auto* log = door->AddComponent<testing::EventLog>();
+  NavMeshAgent* a = Customer("A", {0, 0, -6});
+  a->SetDestination({0, 0, 6});
+  Frames(300);
+  EXPECT_EQ(log->Changes(), (std::vector<std::string>{"enter:A", "exit:A"}));
+  EXPECT_LT(Dist(a, {0, 0, 6}), 0.3f);
+}
+
 TEST_F(NavAgentTest, FollowsAMovingTarget) {
   GameObject* spot = Engine::Get().CreateObject("Spot");
   spot->localPosition = {-6, 0, 6};

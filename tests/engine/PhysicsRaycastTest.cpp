@@ -3,6 +3,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/services/HighlightRayTrigger.h"
 #include "tests/engine/PhysicsTestUtil.h"
 
 namespace eng {
@@ -124,6 +125,13 @@ TEST_F(PhysicsRaycastTest, AKeptHitReadsNoColliderOnceTheTargetIsGone) {
   testing::Frames(1);
   EXPECT_EQ(hit.collider.get(), nullptr);
   EXPECT_EQ(hit.gameObject(), nullptr);
+}
+
+TEST_F(PhysicsRaycastTest, TheHighlightRayIsThePhysicsRay) {
+  const auto& cast = HighlightRayTrigger::rayCaster();
+  ASSERT_TRUE(static_cast<bool>(cast));
+  EXPECT_EQ(cast({0, 1, 0}, {0, 0, 1}, 100.0f), wall);
+  EXPECT_EQ(cast({0, 1, 0}, {0, 0, 1}, 3.0f), nullptr);
 }
 
 TEST_F(PhysicsRaycastTest, FarCoordinatesWork) {

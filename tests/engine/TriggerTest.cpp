@@ -150,6 +150,17 @@ TEST_F(TriggerTest, TheCharacterCapsuleEntersAVolume) {
   EXPECT_EQ(playerLog->Count("enter:Zone"), 1);
 }
 
+TEST_F(TriggerTest, ACopyMadeInsideAVolumeEnters) {
+  GameObject* tmpl = Engine::Get().CreateTemplate("Ghost");
+  tmpl->AddComponent<BoxCollider>()->size = {0.4f, 0.4f, 0.4f};
+  Frames(3);
+  EXPECT_TRUE(zoneLog->events.empty());  // templates are not in the world
+  GameObject* copy = Engine::Get().Instantiate(tmpl, {0.3f, 0, 0}, glm::quat(1, 0, 0, 0));
+  Frames(2);
+  EXPECT_EQ(zoneLog->Changes(), (Seq{"enter:Ghost"}));
+  (void)copy;
+}
+
 TEST_F(TriggerTest, ABodyHearsItsChildCollidersAndLayersFilter) {
   GameObject* crate = Engine::Get().CreateObject("Crate");
   crate->localPosition = {-5, 0, 0};
