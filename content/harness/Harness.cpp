@@ -8,6 +8,7 @@
 
 #include "content/ShopScene.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/headmotion/HeadMotion.h"
 #include "engine/input/TouchInput.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/save/SaveStore.h"
@@ -346,6 +347,14 @@ json Harness::State() {
                                  &g->ChangePrice, &g->EraseShelf, &g->DestroyB, &g->Fill})
       if (eng::GameObject* obj = o->get(); obj && obj->activeInHierarchy()) shown.push_back(obj->name);
   s["contextButtons"] = shown;
+  if (eng::GameObject* p = Player()) {
+    const glm::vec3 at = p->position();
+    s["player"] = {{"position", {at.x, at.y, at.z}},
+                   {"movement", eng::ToString(eng::HeadMotion::CurrentMovementState())},
+                   {"stance", eng::ToString(eng::HeadMotion::CurrentStance())}};
+  } else {
+    s["player"] = nullptr;
+  }
   s["daily"] = json::object();
   const auto toasts = Toasts();
   s["toasts"] = json::array();

@@ -99,6 +99,10 @@ TEST_F(PlayerInShop, WallsBlock) {
   h.Wait(1.0f);
   EXPECT_NEAR(player->position().z, at.z, 1e-3f);
   EXPECT_EQ(player->GetComponent<eng::CharacterController>()->velocity(), glm::vec3(0.0f));
+  const nlohmann::json state = h.State();
+  EXPECT_EQ(state["player"]["movement"], "idling");
+  EXPECT_EQ(state["player"]["stance"], "standing");
+  EXPECT_NEAR(state["player"]["position"][2].get<float>(), at.z, 1e-3f);
 }
 
 TEST_F(PlayerInShop, SensitivitySliders) {
