@@ -113,8 +113,11 @@ CollisionFlags CharacterController::Move(const glm::vec3& motion) {
   if (!g || !isActiveAndEnabled()) return flags_ = kCollidedNone;
   PhysicsWorld& w = PhysicsWorld::Get();
   w.SyncCollider(*this);  // teleports and size changes since the last move
-  if (lastHeight_ >= 0.0f && height > lastHeight_) LiftOutOfFloor((height - lastHeight_) * 0.5f);
-  lastHeight_ = height;
+  // A taller capsule (or a lower centre) reaches further down: lift it out of the floor.
+  float bottom = center.y - height * 0.5f;
+  if (hasBottom_ && bottom < lastBottom_) LiftOutOfFloor(lastBottom_ - bottom);
+  lastBottom_ = bottom;
+  hasBottom_ = true;
 
   const glm::vec3 start = g->position();
   bool horizontal = motion.x * motion.x + motion.z * motion.z > 1e-12f;

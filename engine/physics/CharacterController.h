@@ -3,7 +3,8 @@
 // tests. It climbs steps up to stepOffset and slopes up to slopeLimit; steeper ones are walls.
 // velocity is the real displacement of the last Move over that frame's time, exactly zero when
 // blocked or still; writing the transform teleports and is not velocity. A height change keeps
-// the capsule's centre; the next Move lifts it out of a floor it now reaches into.
+// the capsule's centre; when the capsule now reaches lower (taller, or a lower centre) the next
+// Move first lifts it out of the floor.
 #include <glm/glm.hpp>
 
 #include "engine/physics/Collider.h"
@@ -42,7 +43,8 @@ class CharacterController : public Behaviour<CharacterController, Collider> {
   glm::vec3 velocity_{0.0f};
   bool grounded_ = false;
   CollisionFlags flags_ = kCollidedNone;
-  float lastHeight_ = -1.0f;
+  float lastBottom_ = 0.0f;  // of the capsule below the pivot, at the last move
+  bool hasBottom_ = false;
 };
 
 }  // namespace eng

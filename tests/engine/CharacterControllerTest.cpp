@@ -112,7 +112,11 @@ TEST_F(CharacterControllerTest, GrowingPivotsOnTheCentreAndLiftsOutOfTheFloor) {
   cc->height = 2.0f;  // standing again would reach 0.5 into the floor
   cc->Move(glm::vec3(0.0f));
   EXPECT_NEAR(player->localPosition.y, 0.0f, 0.02f);
-  EXPECT_EQ(cc->velocity(), glm::vec3(0.0f));
+  EXPECT_EQ(cc->velocity(), glm::vec3(0.0f));  // the lift is not walking
+  EXPECT_TRUE(cc->isGrounded());
+  cc->center.y = 0.8f;  // a lower centre reaches 0.2 into the floor
+  cc->Move(glm::vec3(0.0f));
+  EXPECT_NEAR(player->localPosition.y, 0.2f, 0.02f);
 }
 
 TEST_F(CharacterControllerTest, FallsAndLands) {
