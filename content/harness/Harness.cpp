@@ -1,6 +1,7 @@
 #include "content/harness/Harness.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -8,6 +9,7 @@
 
 #include "content/ShopScene.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Numbers.h"
 #include "engine/headmotion/HeadMotion.h"
 #include "engine/input/TouchInput.h"
 #include "engine/render/MeshRenderer.h"
@@ -73,13 +75,29 @@ eng::GameObject* ButtonField(const std::string& name) {
   return it == buttons.end() ? nullptr : it->second;
 }
 
+}  // namespace
+
+// A float as the number its shortest text reads (0.6, not 0.6000000238418579); null when not finite.
+json FloatJson(float v) {
+  if (!std::isfinite(v)) return nullptr;
+  const std::string text = eng::FormatNumber(v);
+  double d = double(v);
+  std::from_chars(text.data(), text.data() + text.size(), d);  // locale-free
+  return d;
+}
+
+json VectorJson(const glm::vec3& v) { return json::array({FloatJson(v.x), FloatJson(v.y), FloatJson(v.z)}); }
+
+namespace {
+
 json ValueJson(const eng::SaveValue& v) {
   return std::visit(
       [](const auto& x) -> json {
         using T = std::decay_t<decltype(x)>;
-        if constexpr (std::is_same_v<T, glm::vec3>) return json::array({x.x, x.y, x.z});
-        else if constexpr (std::is_same_v<T, glm::quat>) return json::array({x.x, x.y, x.z, x.w});
-        else if constexpr (std::is_same_v<T, eng::Color>) return json::array({x.r, x.g, x.b, x.a});
+        if constexpr (std::is_same_v<T, float>) return FloatJson(x);
+        else if constexpr (std::is_same_v<T, glm::vec3>) return VectorJson(x);
+        else if constexpr (std::is_same_v<T, glm::quat>) return json::array({FloatJson(x.x), FloatJson(x.y), FloatJson(x.z), FloatJson(x.w)});
+        else if constexpr (std::is_same_v<T, eng::Color>) return json::array({FloatJson(x.r), FloatJson(x.g), FloatJson(x.b), FloatJson(x.a)});
         else return json(x);
       },
       v);
@@ -313,9 +331,9 @@ std::vector<std::string> Harness::Errors() const {
 json Harness::State() {
   json s;
   s["scene"] = eng::E().ActiveSceneName();
-  s["balance"] = SaveGameData::Balance;
+  s["balance"] = FloatJson(SaveGameData::Balance);
   s["storeLevel"] = SaveGameData::StoreLevel;
-  s["xpFill"] = eng::SaveStore::LoadOr<float>("XPFill", 0.0f);
+  s["xpFill"] = FloatJson(eng::SaveStore::LoadOr<float>("XPFill", 0.0f));
   ShopVariable* shop = ShopVariable::ShopGlobal.get();
   s["shopOpen"] = shop ? json(shop->Open) : json(nullptr);
   s["peopleInside"] = shop ? json(shop->CurrentPeopleInside) : json(nullptr);
@@ -349,7 +367,7 @@ json Harness::State() {
   s["contextButtons"] = shown;
   if (eng::GameObject* p = Player()) {
     const glm::vec3 at = p->position();
-    s["player"] = {{"position", {at.x, at.y, at.z}},
+    s["player"] = {{"position", VectorJson(at)},
                    {"movement", eng::ToString(eng::HeadMotion::CurrentMovementState())},
                    {"stance", eng::ToString(eng::HeadMotion::CurrentStance())}};
   } else {

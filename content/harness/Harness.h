@@ -24,6 +24,10 @@ struct PlayedSound {
   double time;
 };
 
+// Numbers for the JSON the harness prints: floats by their shortest text.
+nlohmann::json FloatJson(float v);
+nlohmann::json VectorJson(const glm::vec3& v);
+
 class Harness {
  public:
   explicit Harness(HarnessOptions options = {});

@@ -109,7 +109,7 @@ struct Runner {
       if (!Args(t, 0, 1)) return false;
       nlohmann::json list = nlohmann::json::array();
       for (const auto& [name, pos] : h.Objects(t.size() > 1 ? t[1] : std::string()))
-        list.push_back({{"name", name}, {"position", {pos.x, pos.y, pos.z}}});
+        list.push_back({{"name", name}, {"position", VectorJson(pos)}});
       out << list.dump() << "\n";
     } else if (c == "state") {
       if (!Args(t, 0, 0)) return false;
