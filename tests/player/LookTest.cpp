@@ -116,6 +116,22 @@ TEST_F(LookTest, ZeroSmoothingAndPausedFramesStayFinite) {
   EXPECT_EQ(cam->localRotation, before);
 }
 
+// Switched off (a fill or a drop in progress) the view holds; switched on it goes on from there.
+TEST_F(LookTest, SwitchedOffTheViewHolds) {
+  BuildBody(true);
+  Look(2.0f, 1.0f, 10);
+  Look(0.0f, 0.0f, 30);
+  look->SetEnabled(false);
+  const glm::quat bodyAt = body->rotation(), camAt = cam->localRotation;
+  Look(5.0f, 5.0f, 30);
+  EXPECT_EQ(body->rotation(), bodyAt);
+  EXPECT_EQ(cam->localRotation, camAt);
+  look->SetEnabled(true);
+  Look(0.0f, 0.0f, 1);
+  EXPECT_NEAR(std::abs(glm::dot(body->rotation(), bodyAt)), 1.0f, 1e-5f);
+  EXPECT_NEAR(std::abs(glm::dot(cam->localRotation, camAt)), 1.0f, 1e-5f);
+}
+
 // ---------------------------------------------------------------- the cashier look
 
 class MouseLookTest : public LookTest {

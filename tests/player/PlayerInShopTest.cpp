@@ -127,4 +127,25 @@ TEST_F(PlayerInShop, SensitivitySliders) {
   EXPECT_FALSE(eng::E().Find("SettingsPanel", true)->activeSelf());
 }
 
+// In every stance the eye stays inside the capsule, so a low ceiling or shelf never shows
+// through; the stance keys are the window's names of C, X and Z.
+TEST_F(PlayerInShop, TheEyeStaysInsideTheCapsuleInEveryStance) {
+  auto* cc = player->GetComponent<eng::CharacterController>();
+  struct Case {
+    const char* key;
+    const char* stance;
+  };
+  for (Case c : {Case{"C", "crouching"}, Case{"Z", "crawling"}, Case{"X", "standing"}}) {
+    SCOPED_TRACE(c.key);
+    ASSERT_TRUE(h.Key(c.key));
+    h.Wait(1.5f);
+    EXPECT_EQ(h.State()["player"]["stance"], c.stance);
+    const float top = player->position().y + cc->center.y + cc->height * 0.5f;
+    const float feet = player->position().y + cc->center.y - cc->height * 0.5f;
+    EXPECT_LT(cam->position().y, top);
+    EXPECT_GT(cam->position().y, feet);
+    EXPECT_NEAR(feet, 0.0f, 0.02f);  // back on the floor after the capsule shrank around its centre
+  }
+}
+
 }  // namespace
