@@ -114,7 +114,7 @@ bool NavWorld::Rebuild() {
 void NavWorld::MaybeRebuild() {
   if (!surface_.get()) return;
   uint64_t v = PhysicsWorld::Get().staticVersion();
-  double now = Engine::Get().time.time;
+  double now = Engine::Get().time.realtime;  // a paused game still gets its rebuild
   if (v != seenStatic_) {
     seenStatic_ = v;
     if (firstChange_ < 0.0) firstChange_ = now;

@@ -119,6 +119,17 @@ TEST_F(CharacterControllerTest, GrowingPivotsOnTheCentreAndLiftsOutOfTheFloor) {
   EXPECT_NEAR(player->localPosition.y, 0.2f, 0.02f);
 }
 
+TEST_F(CharacterControllerTest, IgnoredLayersAndTriggersDoNotBlock) {
+  player->layer = 3;
+  PhysicsWorld::Get().IgnoreLayerCollision(3, 9);  // the wall's layer
+  Box("Curtain", {-2, 1, 0}, {0.2f, 2, 4}, 0, true);
+  Walk({3, 0, 0}, 90);
+  EXPECT_GT(player->localPosition.x, 3.5f);  // through the wall
+  player->localPosition = {0, 0, 0};
+  Walk({-3, 0, 0}, 60);
+  EXPECT_LT(player->localPosition.x, -2.5f);  // through the trigger
+}
+
 TEST_F(CharacterControllerTest, FallsAndLands) {
   player->localPosition = {0, 3, 0};
   float vy = 0;
