@@ -196,6 +196,7 @@ PhysicsWorld::SweepHit PhysicsWorld::Sweep(const Collider& c, const glm::vec3& f
   struct Cb : btCollisionWorld::ConvexResultCallback {
     const PhysicsWorld::Impl* w;
     const PhysicsWorld::Impl::Entry* self;
+    const GameObject* selfObject;
     btVector3 dir;
     btVector3 normal{0, 0, 0}, point{0, 0, 0};
     const btCollisionObject* hitObj = nullptr;
@@ -203,7 +204,11 @@ PhysicsWorld::SweepHit PhysicsWorld::Sweep(const Collider& c, const glm::vec3& f
     bool needsCollision(btBroadphaseProxy* proxy) const override {
       auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
       if (o == self->obj.get() || w->RoleOf(o) == Role::Trigger) return false;
-      return !(w->OwnerOf(o) == self->owner) && w->LayersCollide(self->layer, w->LayerOf(o));
+      if (w->OwnerOf(o) == self->owner || !w->LayersCollide(self->layer, w->LayerOf(o))) return false;
+      // What the mover carries (a box in the hands under the player) never blocks it.
+      const GameObject* g = o->getUserIndex2() == 1 ? w->bodies[size_t(o->getUserIndex())].object.get()
+                                                    : w->entries[size_t(o->getUserIndex())].object.get();
+      return !(g && selfObject && g->IsChildOf(selfObject));
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
       btVector3 n = normalInWorld ? r.m_hitNormalLocal
@@ -220,6 +225,7 @@ PhysicsWorld::SweepHit PhysicsWorld::Sweep(const Collider& c, const glm::vec3& f
   } cb;
   cb.w = &I;
   cb.self = &en;
+  cb.selfObject = en.object.get();
   cb.dir = ToBt(motion / len);
   btTransform start = en.obj->getWorldTransform();
   start.setOrigin(start.getOrigin() - ToBt(en.pose.pos) + ToBt(from));

@@ -2,6 +2,7 @@
 
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "tests/engine/PhysicsTestUtil.h"
 
 namespace eng {
@@ -128,6 +129,12 @@ TEST_F(CharacterControllerTest, IgnoredLayersAndTriggersDoNotBlock) {
   player->localPosition = {0, 0, 0};
   Walk({-3, 0, 0}, 60);
   EXPECT_LT(player->localPosition.x, -2.5f);  // through the trigger
+  // A box carried in front of the capsule, as a child, does not hold it back.
+  GameObject* carried = Box("Carried", {0, 1, 0.7f}, {0.5f, 0.5f, 0.5f}, 6, false, player);
+  carried->AddComponent<Rigidbody>()->SetKinematic(true);
+  glm::vec3 before = player->localPosition;
+  Walk({0, 0, 2}, 30);
+  EXPECT_NEAR(player->localPosition.z - before.z, 1.0f, 0.05f);
 }
 
 TEST_F(CharacterControllerTest, FallsAndLands) {
