@@ -30,9 +30,10 @@ void BuildShopRoom(ShopScene& s) {
   eng::Engine& e = eng::E();
   eng::GameObject* room = e.CreateObject("ShopRoom", s.root);
 
-  AddBox(room, "Floor", {3.0f, -0.05f, -4.0f}, {18.0f, 0.1f, 18.0f}, Rgb(0.72f, 0.68f, 0.6f));
-  AddBox(room, "Street", {3.0f, -0.06f, 12.0f}, {40.0f, 0.1f, 14.0f}, Rgb(0.45f, 0.47f, 0.5f));
-  AddBox(room, "Sidewalk", {3.0f, -0.02f, 6.5f}, {40.0f, 0.06f, 3.0f}, Rgb(0.68f, 0.68f, 0.66f));
+  // The shop floor is buildable (layer 7); outside is a surface a box may stand on (layer 14).
+  AddBox(room, "Floor", {3.0f, -0.05f, -4.0f}, {18.0f, 0.1f, 18.0f}, Rgb(0.72f, 0.68f, 0.6f))->layer = 7;
+  AddBox(room, "Street", {3.0f, -0.06f, 12.0f}, {40.0f, 0.1f, 14.0f}, Rgb(0.45f, 0.47f, 0.5f))->layer = 14;
+  AddBox(room, "Sidewalk", {3.0f, -0.02f, 6.5f}, {40.0f, 0.06f, 3.0f}, Rgb(0.68f, 0.68f, 0.66f))->layer = 14;
 
   // Tile joints every metre: the placement grid's cells, and a floor the eye can read.
   eng::GameObject* joints = e.CreateObject("FloorJoints", room);
