@@ -11,7 +11,7 @@ namespace {
 
 using testing::Box;
 
-constexpr int kFloor = 7, kPlayer = 3, kWall = 9, kShelf = 10, kBar = 11;
+constexpr int kFloor = 7, kPlayer = 3, kWall = 9, kShelf = 10, kBar = 11, kBall = 12;
 
 // A floor, a player capsule at the origin, a trigger, a switched-off box and a wall ahead, and a
 // shelf whose only collider is on its child bar, behind the wall.
@@ -34,6 +34,13 @@ class PhysicsRaycastTest : public ::testing::Test {
     shelf->layer = kShelf;
     shelf->localPosition = {0, 0, 8};
     Box("Bar", {0, 1, 0}, {4, 0.2f, 0.5f}, kBar, false, shelf);
+    // Off to the side: a ball and a box turned 45 degrees about Y.
+    GameObject* ball = Engine::Get().CreateObject("Ball");
+    ball->layer = kBall;
+    ball->localPosition = {-5, 1, 0};
+    ball->AddComponent<SphereCollider>()->radius = 0.5f;
+    GameObject* turned = Box("Turned", {5, 1, 0}, {1, 1, 1}, kBall);
+    turned->localRotation = glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0));
   }
   PhysicsWorld& physics() { return PhysicsWorld::Get(); }
   BoxCollider* off = nullptr;
@@ -64,6 +71,15 @@ TEST_F(PhysicsRaycastTest, TableOfRays) {
       {"from outside, the capsule is hit", {0, 1, -3}, {0, 0, 1}, 100, 1u << kPlayer, "Player", kPlayer, 2.6f, {0, 0, -1}},
       {"infinite reach", {0, 1, 0}, {0, 0, 1}, PhysicsWorld::kInfinity, 1u << kBar, "Bar", kBar, 7.75f, {0, 0, -1}},
       {"zero direction", {0, 1, 0}, {0, 0, 0}, 100, all, nullptr, 0, 0, {}},
+      {"a ball, head on", {-5, 1, -3}, {0, 0, 1}, 100, 1u << kBall, "Ball", kBall, 2.5f, {0, 0, -1}},
+      {"a ball, off centre", {-5.3f, 1, -3}, {0, 0, 1}, 100, 1u << kBall, "Ball", kBall, 3.0f - 0.4f, {-0.6f, 0, -0.8f}},
+      {"a ball, just missed", {-5.51f, 1, -3}, {0, 0, 1}, 100, 1u << kBall, nullptr, 0, 0, {}},
+      {"a turned box meets the ray at its edge", {5, 1, -3}, {0, 0, 1}, 100, 1u << kBall, "Turned", kBall,
+       3.0f - 0.70711f, {}},  // an edge has no one normal
+      {"a turned box's face", {3, 1, -2}, {1, 0, 1}, 100, 1u << kBall, "Turned", kBall, 2.0f * 1.41421f - 0.5f,
+       {-0.70711f, 0, -0.70711f}},
+      {"the capsule from above, on its round end", {0, 5, 0}, {0, -1, 0}, 100, 1u << kPlayer, "Player", kPlayer, 3.0f,
+       {0, 1, 0}},
   };
   for (const RayCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -76,7 +92,9 @@ TEST_F(PhysicsRaycastTest, TableOfRays) {
     EXPECT_EQ(hit.layer, c.layer);
     EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
     EXPECT_NEAR(glm::length(hit.point - (c.origin + glm::normalize(c.dir) * c.distance)), 0.0f, 1e-4f);
-    EXPECT_NEAR(glm::dot(hit.normal, c.normal), 1.0f, 1e-3f);
+    if (c.normal != glm::vec3(0.0f)) {
+      EXPECT_NEAR(glm::dot(hit.normal, glm::normalize(c.normal)), 1.0f, 1e-3f);
+    }
   }
 }
 
