@@ -368,7 +368,8 @@ void Raycasting::OnDisable() {
   GlobalVariables* g = G();
   if (!g) return;
   for (const auto* b : {&g->InteractButton, &g->pickupButton, &g->dropButton, &g->MoveButton, &g->FillButton,
-                        &g->DestroyButton, &g->ChangePriceButton, &g->UnpackButton})
+                        &g->DestroyButton, &g->ChangePriceButton, &g->UnpackButton, &g->eraseShelfButton,
+                        &g->eraseAllShelfButton})
     Unbind(*b);
   for (const auto* o : {&g->Interact, &g->pickUp, &g->drop, &g->dataObject, &g->Move, &g->Unpack, &g->ChangePrice,
                         &g->EraseShelf, &g->DestroyB, &g->Fill})

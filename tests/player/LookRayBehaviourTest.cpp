@@ -136,13 +136,16 @@ TEST_F(LookRay, SwitchedOffForCashierModeNothingStaysShownOrBound) {
   AimAt("Door");  // the bar stays remembered with its prompt hidden by the next aim only
   ASSERT_EQ(Shown(), std::set<std::string>{"Interact"});
   AimAt("Bar");
+  g->FillButton->onClick.AddListener([] {});  // as the bar's prompt binds it
+  g->eraseShelfButton->onClick.AddListener([] {});
   ray->SetEnabled(false);
   h.Frames(1);
   EXPECT_EQ(Shown(), std::set<std::string>{});
   EXPECT_FALSE(bar->fillPrompt->activeSelf());
   EXPECT_FALSE(ray->lastHitShelfData);
   for (const auto* b : {&g->InteractButton, &g->pickupButton, &g->dropButton, &g->MoveButton, &g->DestroyButton,
-                        &g->ChangePriceButton, &g->UnpackButton})
+                        &g->ChangePriceButton, &g->UnpackButton, &g->FillButton, &g->eraseShelfButton,
+                        &g->eraseAllShelfButton})
     EXPECT_EQ(Listeners(*b), 0u);
   EXPECT_FALSE(h.Press("InteractButton"));
   EXPECT_EQ(door->uses, 0);
