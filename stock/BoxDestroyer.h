@@ -1,0 +1,26 @@
+#pragma once
+// The disposal zone: a trigger volume that shrinks a lying stock box away and deletes everything
+// saved for it. One box at a time; nothing is refunded.
+#include "engine/core/Engine.h"
+
+namespace eng {
+class Collider;
+}  // namespace eng
+
+class BoxDataHolder;
+
+class BoxDestroyer : public eng::Behaviour<BoxDestroyer> {
+ public:
+  eng::ObjRef colliderObj;
+  eng::ObjRef realObj;
+  bool destroyProgress = false;
+
+  static constexpr float kShrinkSeconds = 0.6f;
+
+  void OnTriggerEnter(eng::Collider& other) override;
+  void OnTriggerStay(eng::Collider& other) override;
+
+ private:
+  void Consider(eng::Collider& other);
+  eng::Routine DisableKinematic();
+};
