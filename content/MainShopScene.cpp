@@ -58,6 +58,8 @@ void WireGlobals(ShopScene& s) {
   g.sfxHandler = s.sfx;
   g.RealHeadControll = s.player;
   g.WindowLook = eng::E().Find("WindowLook", true);
+  g.dustFXBig = eng::E().FindTemplate("DustBig");
+  g.boxSnap = s.boxSnap;
 }
 
 void WireSave(ShopScene& s) {
@@ -86,9 +88,12 @@ void BuildMainShopScene() {
   BuildShopRoom(s);
   BuildSpawnPoints(s);
   BuildPlayer(s);
+  BuildBoxAnchor(s);
   BuildSounds(s);
   BuildHud(s);
   BuildPlayerSettings(s);
+  BuildXPBar(s);
+  BuildTrashBin(s);
   s.notifications->notifyContent = s.hud.toasts;
   s.notifications->notifyPrefab = eng::E().FindTemplate("Toast");
   WireGlobals(s);

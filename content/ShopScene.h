@@ -27,6 +27,7 @@ struct ShopScene {
   std::vector<eng::ObjRef> furnitureSpawnPoints;
   eng::GameObject* player = nullptr;
   eng::GameObject* playerCamera = nullptr;
+  eng::GameObject* boxSnap = nullptr;  // the carried box's anchor, under the camera
   GlobalVariables* globals = nullptr;
   ShopVariable* shop = nullptr;
   SaveGameData* save = nullptr;
@@ -59,6 +60,9 @@ void BuildHud(ShopScene& s);
 void BuildPlayerSettings(ShopScene& s);  // after the HUD
 void BuildLookRay(ShopScene& s);  // after the HUD and the hubs' wiring
 void RegisterAimKinds();
+void BuildBoxAnchor(ShopScene& s);  // after the player
+void BuildXPBar(ShopScene& s);      // after the HUD
+void BuildTrashBin(ShopScene& s);
 
 // Builds the whole of "MainShopScene" into the scene being loaded.
 void BuildMainShopScene();

@@ -42,6 +42,7 @@ void BuildTemplates(const ContentData& data) {
   if (eng::E().FindTemplate("Toast")) return;  // this engine has them
   BuildToastTemplate();
   BuildItemModels(data);
+  BuildStockTemplates();
 }
 
 }  // namespace content

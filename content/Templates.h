@@ -6,5 +6,7 @@
 namespace content {
 
 void BuildTemplates(const ContentData& data);
+// The stock box ("StockBox") and the big dust puff ("DustBig").
+void BuildStockTemplates();
 
 }  // namespace content

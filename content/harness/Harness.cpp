@@ -25,6 +25,7 @@
 #include "shop_state/GlobalVariables.h"
 #include "shop_state/SaveGameData.h"
 #include "shop_state/ShopVariable.h"
+#include "shop_state/XPFill.h"
 
 using nlohmann::json;
 
@@ -51,6 +52,7 @@ void ResetRunStatics() {
   Raycasting::hit = {};
   Raycasting::boxDataHolder.reset();
   InventoryHandler::ClearHand();
+  XPFill::ResetStatics();
 }
 
 // The GlobalVariables fields a script may press by name.

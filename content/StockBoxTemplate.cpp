@@ -1,0 +1,95 @@
+// The stock box: a cardboard carton on the stock-box layer with a rigid body, its highlight, the
+// "Open" and "Close" clips, the landing watcher (off until a drop) and twelve slots in a 4 x 3
+// grid on top, so that a full order line of 12 units fits. Each slot's first child is its lift
+// point; the item model the fill places becomes its second child. Also the big dust puff.
+#include <algorithm>
+
+#include "content/Geometry.h"
+#include "content/Templates.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/services/HighlightEffect.h"
+#include "shop_state/AutoDestroy.h"
+#include "stock/BoxDataHolder.h"
+#include "stock/ObjectDrop.h"
+#include "stock/SlotListener.h"
+
+namespace content {
+
+namespace {
+
+const glm::vec3 kBoxSize{0.6f, 0.35f, 0.45f};
+constexpr int kColumns = 4;
+constexpr int kRows = 3;
+
+// The two top flaps swing open and shut with the clips.
+void AddFlaps(eng::GameObject* box, eng::ClipPlayer* clips) {
+  const eng::Color flap = Rgb(0.66f, 0.5f, 0.32f);
+  eng::GameObject* left = AddPoint(box, "FlapLeft", {-kBoxSize.x * 0.5f, kBoxSize.y * 0.5f, 0.0f});
+  AddBox(left, "Flap", {kBoxSize.x * 0.25f, 0.0f, 0.0f}, {kBoxSize.x * 0.5f, 0.01f, kBoxSize.z}, flap, false);
+  eng::GameObject* right = AddPoint(box, "FlapRight", {kBoxSize.x * 0.5f, kBoxSize.y * 0.5f, 0.0f});
+  AddBox(right, "Flap", {-kBoxSize.x * 0.25f, 0.0f, 0.0f}, {kBoxSize.x * 0.5f, 0.01f, kBoxSize.z}, flap, false);
+  auto swing = [](float from, float to) {
+    return [from, to](eng::GameObject& obj, float t) {
+      const float a = from + (to - from) * std::min(t, 1.0f);
+      if (eng::GameObject* l = obj.FindChild("FlapLeft")) l->SetLocalEulerAngles({0.0f, 0.0f, a});
+      if (eng::GameObject* r = obj.FindChild("FlapRight")) r->SetLocalEulerAngles({0.0f, 0.0f, -a});
+    };
+  };
+  clips->AddClip("Open", 0.4f).pose = swing(0.0f, 110.0f);
+  clips->AddClip("Close", 0.4f).pose = swing(110.0f, 0.0f);
+}
+
+// Open at the top, so the goods show when the flaps are open; the collider is the whole box.
+void AddWalls(eng::GameObject* box) {
+  const eng::Color card = Rgb(0.76f, 0.58f, 0.38f);
+  const glm::vec3 h = kBoxSize * 0.5f;
+  constexpr float t = 0.01f;
+  AddBox(box, "Bottom", {0.0f, -h.y + t * 0.5f, 0.0f}, {kBoxSize.x, t, kBoxSize.z}, card, false);
+  AddBox(box, "SideFront", {0.0f, 0.0f, h.z - t * 0.5f}, {kBoxSize.x, kBoxSize.y, t}, card, false);
+  AddBox(box, "SideBack", {0.0f, 0.0f, -h.z + t * 0.5f}, {kBoxSize.x, kBoxSize.y, t}, card, false);
+  AddBox(box, "SideLeft", {-h.x + t * 0.5f, 0.0f, 0.0f}, {t, kBoxSize.y, kBoxSize.z}, card, false);
+  AddBox(box, "SideRight", {h.x - t * 0.5f, 0.0f, 0.0f}, {t, kBoxSize.y, kBoxSize.z}, card, false);
+}
+
+void BuildStockBoxTemplate() {
+  eng::Engine& e = eng::E();
+  eng::GameObject* box = e.CreateTemplate("StockBox");
+  box->layer = BoxDataHolder::kLayer;
+  AddWalls(box);
+  box->AddComponent<eng::BoxCollider>()->size = kBoxSize;
+  box->AddComponent<eng::Rigidbody>()->mass = 2.0f;
+  box->AddComponent<eng::HighlightEffect>();
+  auto* clips = box->AddComponent<eng::ClipPlayer>();
+  auto* holder = box->AddComponent<BoxDataHolder>();
+  box->AddComponent<ObjectDrop>()->SetEnabled(false);
+  for (int r = 0; r < kRows; ++r)
+    for (int c = 0; c < kColumns; ++c) {
+      const glm::vec3 at{(float(c) - 1.5f) * 0.14f, -kBoxSize.y * 0.5f + 0.08f, (float(r) - 1.0f) * 0.13f};
+      eng::GameObject* slot = AddPoint(box, "Slot" + std::to_string(r * kColumns + c), at);
+      AddPoint(slot, "LiftPoint", {0.0f, 0.45f, 0.0f});
+      slot->AddComponent<SlotListener>();
+      holder->Slots.push_back(slot->self());
+    }
+  AddFlaps(box, clips);
+}
+
+// A grey puff that clears itself away.
+void BuildDustTemplate() {
+  eng::GameObject* dust = eng::E().CreateTemplate("DustBig");
+  dust->AddComponent<eng::MeshRenderer>(eng::Primitive::Sphere, eng::Color{0.8f, 0.78f, 0.74f, 0.35f},
+                                        glm::vec3(0.7f, 0.25f, 0.7f));
+  dust->AddComponent<AutoDestroy>();
+}
+
+}  // namespace
+
+void BuildStockTemplates() {
+  // A test may have put its own stand-in in place.
+  if (!eng::E().FindTemplate("StockBox")) BuildStockBoxTemplate();
+  if (!eng::E().FindTemplate("DustBig")) BuildDustTemplate();
+}
+
+}  // namespace content
