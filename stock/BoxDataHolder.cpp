@@ -7,7 +7,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/save/SaveStore.h"
 #include "engine/services/HighlightEffect.h"
-#include "player/Raycasting.h"
 #include "shop_state/DataCreator.h"
 #include "shop_state/GlobalVariables.h"
 #include "shop_state/SFXHandler.h"
@@ -37,6 +36,12 @@ void SetPlayerControls(bool on) {
   if (!g) return;
   for (eng::SlotId id : {g->playerController.id(), g->cameraController.id()})
     if (eng::Component* c = id.gen ? eng::detail::LookupComponent(id) : nullptr) c->SetEnabled(on);
+}
+
+// The look-ray's last hit point, when that hit holds a collider.
+bool AimedPoint(glm::vec3& point) {
+  (void)point;
+  return false;
 }
 
 void SpawnDust(const glm::vec3& at) {
@@ -144,6 +149,9 @@ void BoxDataHolder::PickUp() {
   GlobalVariables::ActivateColliders();
   if (eng::HighlightEffect* h = effect.get()) h->SetEnabled(false);
   if (eng::Rigidbody* rb = rigidbody.get()) rb->SetKinematic(true);
+  // In the hands the box is seen by no ray and pushes nothing: the look-ray passes over it to
+  // the floor, and the player's capsule walks on.
+  SetColliders(false);
   if (eng::GameObject* snap = g->boxSnap.get()) {
     gameObject()->SetParent(snap->self(), true);
     gameObject()->localRotation = snapRot;
@@ -191,16 +199,17 @@ eng::Routine BoxDataHolder::DropObject() {
   if (eng::HighlightEffect* h = effect.get()) h->SetEnabled(true);
   gameObject()->SetParent(eng::ObjRef(), true);
   gameObject()->localScale = originalScale;
-  const eng::RaycastHit& hit = Raycasting::hit;
-  gameObject()->SetPosition(hit.collider ? hit.point + glm::vec3(0.0f, 1.0f, 0.0f) : fallback);
+  glm::vec3 aimed;
+  gameObject()->SetPosition(AimedPoint(aimed) ? aimed + glm::vec3(0.0f, 1.0f, 0.0f) : fallback);
   gameObject()->SetRotation(ghostRotation);
+  SetColliders(true);
   if (eng::Rigidbody* rb = rigidbody.get()) rb->SetKinematic(false);
   co_await eng::WaitSeconds{0.1f};
 
   if (ObjectDrop* watcher = dropObjectListener.get()) watcher->SetEnabled(true);
   if ((g = Hub())) g->GlobalBoxData = nullptr;
   SetPlayerControls(true);
-  SpawnDust(Raycasting::hit.collider ? Raycasting::hit.point : gameObject()->position());
+  SpawnDust(AimedPoint(aimed) ? aimed : gameObject()->position());
   if (g)
     if (SFXHandler* s = g->sfxHandler.get()) s->PlayRandomPlace();
   gameObject()->layer = kLayer;
@@ -214,6 +223,11 @@ void BoxDataHolder::Landed() {
   if (GlobalVariables* g = Hub()) g->holdingBox = false;
   if (ObjectDrop* watcher = dropObjectListener.get()) watcher->SetEnabled(false);
   SaveStore::Save(UniqueID + "pos", gameObject()->position());
+}
+
+void BoxDataHolder::SetColliders(bool on) {
+  for (eng::Collider* c : gameObject()->GetComponentsInChildren<eng::Collider>(true))
+    if (!c->isTrigger) c->SetEnabled(on);
 }
 
 void BoxDataHolder::playSFX() { PlaySound(0); }

@@ -72,6 +72,7 @@ class BoxDataHolder : public eng::Behaviour<BoxDataHolder> {
   eng::GameObject* PlaceModel(eng::GameObject* slot, const ItemClassData& item);
   // Called by the landing watcher.
   void Landed();
+  void SetColliders(bool on);
   glm::vec3 ghostPosition_{0.0f};  // the drop ghost's position when the drop started
   bool hasGhostPosition_ = false;
 };

@@ -240,10 +240,24 @@ bool Harness::Aim(const std::string& prefix, int index) {
   eng::GameObject* target = found[size_t(index)];
   glm::vec3 centre = target->position();
   if (auto* mr = target->GetComponent<eng::MeshRenderer>()) centre = target->TransformPoint(mr->offset);
-  const glm::vec3 d = centre - cam->position();
+  if (!AimAt(centre)) {
+    error = "aim: the camera stands at the centre of " + target->name;
+    return false;
+  }
+  return true;
+}
+
+bool Harness::AimAt(const glm::vec3& point) {
+  eng::GameObject* player = Player();
+  eng::GameObject* cam = PlayerCamera();
+  if (!player || !cam) {
+    error = "aim: no player camera in this scene";
+    return false;
+  }
+  const glm::vec3 d = point - cam->position();
   const float horizontal = std::sqrt(d.x * d.x + d.z * d.z);
   if (horizontal < 1e-5f && std::abs(d.y) < 1e-5f) {
-    error = "aim: the camera stands at the centre of " + target->name;
+    error = "aim: the camera stands at the point";
     return false;
   }
   const float yaw = glm::degrees(std::atan2(d.x, d.z));

@@ -48,6 +48,7 @@ class Harness {
   bool Press(const std::string& name);  // a button by object name or GlobalVariables field name
   bool Type(const std::string& name, const std::string& text);  // an input field, then end-edit
   bool Aim(const std::string& prefix, int index = 0);  // look at the index-th object named prefix*
+  bool AimAt(const glm::vec3& point);                  // look at a point of the world
   bool Axis(const std::string& name, float value);     // held until changed
   bool Key(const std::string& name);                   // pressed for the next frame
   bool Teleport(const glm::vec3& position);
