@@ -651,7 +651,7 @@ void Engine::LoadSceneNow(const std::string& name) {
     Log::Error("LoadScene: no scene named " + name);
     return;
   }
-  if (inFrame_) {  // tearing the scene down under a running hook would free its caller
+  if (inFrame_ || routineDepth_ > 0) {  // tearing the scene down under a running hook would free its caller
     pendingScene_ = name;
     return;
   }

@@ -73,7 +73,8 @@ class Engine {
   static bool HasScene(const std::string& name);
   static std::vector<std::string> SceneNames();  // in the order first registered
   void LoadScene(const std::string& name);     // at the end of this frame
-  void LoadSceneNow(const std::string& name);  // outside a frame (tests, start-up); in one, as LoadScene
+  // Outside a frame (tests, start-up) at once; inside a frame or a routine, as LoadScene.
+  void LoadSceneNow(const std::string& name);
   const std::string& ActiveSceneName() const { return sceneName_; }
   int ActiveSceneId() const { return sceneId_; }
   bool IsBuildingScene() const { return building_; }

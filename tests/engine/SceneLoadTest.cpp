@@ -133,3 +133,23 @@ TEST(SceneLoad, ALoadNowAnswersARequestMadeBeforeIt) {
   EXPECT_EQ(s_buildsA, 0);
   EXPECT_EQ(s_buildsB, 1);
 }
+
+TEST(SceneLoad, LoadNowFromARoutineWaitsForTheEndOfTheFrame) {
+  FreshEngine();
+  Register();
+  struct Loader : eng::Behaviour<Loader> {
+    eng::Routine Go() {
+      E().LoadSceneNow("LoadB");
+      seen = E().Find("Loader") != nullptr;  // still here: the load waits
+      co_await eng::NextFrame{};
+    }
+    bool seen = false;
+  };
+  E().LoadSceneNow("LoadA");
+  auto* l = E().CreateObject("Loader")->AddComponent<Loader>();
+  l->StartRoutine(l->Go());  // outside any frame
+  EXPECT_TRUE(l->seen);
+  EXPECT_EQ(E().ActiveSceneName(), "LoadA");
+  RunFrames(1);
+  EXPECT_EQ(E().ActiveSceneName(), "LoadB");
+}
