@@ -94,6 +94,8 @@ void BuildMainShopScene() {
   BuildPlayerSettings(s);
   BuildXPBar(s);
   BuildTrashBin(s);
+  BuildSpawner(s);
+  BuildComputer(s);
   s.notifications->notifyContent = s.hud.toasts;
   s.notifications->notifyPrefab = eng::E().FindTemplate("Toast");
   WireGlobals(s);

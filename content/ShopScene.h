@@ -63,6 +63,8 @@ void RegisterAimKinds();
 void BuildBoxAnchor(ShopScene& s);  // after the player
 void BuildXPBar(ShopScene& s);      // after the HUD
 void BuildTrashBin(ShopScene& s);
+void BuildSpawner(ShopScene& s);   // after the HUD: its debug panel is on it
+void BuildComputer(ShopScene& s);  // after the HUD: its open button is on it
 
 // Builds the whole of "MainShopScene" into the scene being loaded.
 void BuildMainShopScene();

@@ -39,6 +39,8 @@ void BuildItemModels(const ContentData& data) {
 }  // namespace
 
 void BuildTemplates(const ContentData& data) {
+  BuildFurnitureBoxTemplates();
+  BuildOrderTemplates();
   if (eng::E().FindTemplate("Toast")) return;  // this engine has them
   BuildToastTemplate();
   BuildItemModels(data);

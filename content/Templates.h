@@ -8,5 +8,9 @@ namespace content {
 void BuildTemplates(const ContentData& data);
 // The stock box ("StockBox") and the big dust puff ("DustBig").
 void BuildStockTemplates();
+// The ordering computer's card and basket-line templates.
+void BuildOrderTemplates();
+// The five furniture-box templates ("FurnitureBox <type>").
+void BuildFurnitureBoxTemplates();
 
 }  // namespace content

@@ -1,0 +1,62 @@
+// The spawner service and the debug panel that drives it by hand. The panel sits behind a small
+// "Debug" button under the money label.
+#include "content/HudWidgets.h"
+#include "content/ShopScene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "shop_state/GlobalVariables.h"
+#include "stock/DebugSpawner.h"
+#include "stock/SpawnBox.h"
+
+namespace content {
+
+namespace {
+
+constexpr glm::vec2 kTopLeft{0.0f, 0.0f};
+
+void BuildDebugPanel(ShopScene& s, SpawnBox* spawner) {
+  (void)spawner;
+  eng::GameObject* panel = AddPanel(s.hud.root, "DebugPanel", kTopLeft, {330.0f, 470.0f}, {600.0f, 470.0f},
+                                    {0.05f, 0.06f, 0.08f, 0.92f});
+  panel->GetComponent<eng::Image>()->raycastTarget = true;
+  AddLabel(panel, "DebugTitle", "Debug", kTopLeft, {300.0f, 40.0f}, {560.0f, 50.0f}, 34.0f);
+  DebugSpawner* d = panel->AddComponent<DebugSpawner>();
+  d->itemInput = AddInputField(panel, "DebugItem", "Item id", kTopLeft, {210.0f, 110.0f}, {380.0f, 70.0f});
+  d->amountInput = AddInputField(panel, "DebugAmount", "Amount", kTopLeft, {500.0f, 110.0f}, {160.0f, 70.0f});
+  d->itemInput->characterLimit = 40;
+  d->amountInput->characterLimit = 12;
+  eng::Button* box = AddButton(panel, "DebugSpawnBox", "Deliver box", kTopLeft, {300.0f, 200.0f}, {560.0f, 70.0f});
+  box->onClick.AddPersistentListener(d, "SpawnBox");
+  d->spawnButton = box->gameObject();
+  eng::Button* hundred = AddButton(panel, "DebugMoney100", "+100$", kTopLeft, {160.0f, 290.0f}, {280.0f, 70.0f});
+  hundred->onClick.AddPersistentListener([d] { d->GiveMoney(100.0f); }, d);
+  eng::Button* thousand = AddButton(panel, "DebugMoney1000", "+1000$", kTopLeft, {440.0f, 290.0f}, {280.0f, 70.0f});
+  thousand->onClick.AddPersistentListener([d] { d->GiveMoney(1000.0f); }, d);
+  d->resultText = AddLabel(panel, "DebugResult", "", kTopLeft, {300.0f, 400.0f}, {560.0f, 90.0f}, 26.0f);
+  // The fixture ghosts join the panel with build mode.
+  panel->SetActive(false);
+
+  eng::Button* toggle = AddButton(s.hud.root, "DebugToggle", "Debug", kTopLeft, {110.0f, 170.0f}, {180.0f, 60.0f});
+  eng::ObjRef panelRef = panel->self();
+  toggle->onClick.AddPersistentListener([panelRef] {
+    if (eng::GameObject* p = panelRef.get()) p->SetActive(!p->activeSelf());
+  }, s.globals);
+}
+
+}  // namespace
+
+void BuildSpawner(ShopScene& s) {
+  eng::Engine& e = eng::E();
+  SpawnBox* spawner = e.CreateObject("SpawnBox", s.root)->AddComponent<SpawnBox>();
+  spawner->slots = s.boxSpawnPoints;
+  spawner->bigBoxSlots = s.furnitureSpawnPoints;
+  spawner->InteractiveBox = e.FindTemplate("StockBox");
+  for (const char* type : {"Shelf-Single", "Fridge", "Freezer", "SideCashier", "VendingMachine04"})
+    spawner->BigBoxes.push_back(e.FindTemplate(std::string("FurnitureBox ") + type));
+  s.globals->spawnBox = spawner;
+  BuildDebugPanel(s, spawner);
+}
+
+}  // namespace content

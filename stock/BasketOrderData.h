@@ -1,0 +1,27 @@
+#pragma once
+// One line of the order basket: an item id, its quantity and the line's price.
+#include <string>
+
+#include "engine/core/Engine.h"
+
+namespace eng {
+class Text;
+}
+
+class BasketOrderData : public eng::Behaviour<BasketOrderData> {
+ public:
+  std::string ItemID;
+  eng::Ref<eng::Text> ItemName;             // item id + " x" + quantity
+  eng::Ref<eng::Text> ItemCalculatedPrice;  // "$" + line price
+  float Price = 0.0f;                       // unit price times quantity
+  float Quanity = 0.0f;                     // always 1 for a furniture line
+  std::string MyItemType;
+
+  std::string Label() const;
+  // Fills the labels and recomputes the basket.
+  void SetOrderData();
+  // The line's remove button.
+  void RemoveOrder();
+
+  const eng::MethodTable* Methods() const override;
+};

@@ -1,0 +1,11 @@
+#include "stock/BigBoxDataHolder.h"
+
+#include "engine/save/SaveStore.h"
+#include "shop_state/SaveGameData.h"
+
+void BigBoxDataHolder::Start() {
+  if (!instiatedItem) return;  // a restored box is listed already
+  SaveGameData::bigBoxData.push_back(UniqueID);
+  eng::SaveStore::Save(UniqueID + "myType", myType);
+  SaveGameData::SaveBigBoxList();
+}

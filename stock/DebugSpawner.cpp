@@ -1,0 +1,71 @@
+#include "stock/DebugSpawner.h"
+
+#include "engine/core/Numbers.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "shop_state/DataCreator.h"
+#include "shop_state/SaveGameData.h"
+#include "stock/ItemSpecification.h"
+#include "stock/ShopFeedback.h"
+#include "stock/SpawnBox.h"
+
+void DebugSpawner::Start() {
+  if (eng::InputField* f = itemInput.get()) f->onValueChanged.AddListener([this](std::string) { UpdateButtonVisibility(); }, this);
+  if (eng::InputField* f = amountInput.get())
+    f->onValueChanged.AddListener([this](std::string) { UpdateButtonVisibility(); }, this);
+  UpdateButtonVisibility();
+}
+
+void DebugSpawner::UpdateButtonVisibility() {
+  const eng::InputField* item = itemInput.get();
+  const eng::InputField* amount = amountInput.get();
+  const bool both = item && amount && !item->text().empty() && !amount->text().empty();
+  if (eng::GameObject* b = spawnButton.get()) b->SetActive(both);
+}
+
+void DebugSpawner::Result(const std::string& text) {
+  eng::Log::Info("Debug panel: " + text);
+  if (eng::Text* t = resultText.get()) t->text = text;
+}
+
+void DebugSpawner::Ghost(size_t index) {
+  GlobalVariables* g = stock::Hub();
+  ::SpawnBox* spawner = g ? g->spawnBox.get() : nullptr;
+  if (!spawner) return Result("No spawner in this scene");
+  if (g->buildingPlaceMode) return Result("A placement is running; place it first");
+  if (!prefabObjects[index]) return Result("No ghost for this fixture yet");
+  spawner->SpawnGhost(prefabObjects[index].get());
+  Result("Placing a fixture");
+}
+
+void DebugSpawner::SpawnSingleShelf() { Ghost(0); }
+void DebugSpawner::SpawnDuoShelf() { Ghost(1); }
+void DebugSpawner::SpawnFridge() { Ghost(2); }
+
+void DebugSpawner::GiveMoney(float amount) {
+  SaveGameData::AddBalance(amount);
+  Result("Added " + eng::FormatNumber(amount) + "$");
+}
+
+void DebugSpawner::SpawnBox() {
+  const std::string item = itemInput ? itemInput->text() : std::string();
+  const std::string amountText = amountInput ? amountInput->text() : std::string();
+  if (item.empty() || amountText.empty()) return Result("Type an item and an amount");
+  int amount = 0;
+  if (!eng::ParseInt(amountText, amount)) return Result("The amount must be a whole number: \"" + amountText + "\"");
+  const int max = int(ItemSpecification::kMaxAmount);
+  if (amount < 0 || amount > max) return Result("The amount must be 0 to " + std::to_string(max));
+  GlobalVariables* g = stock::Hub();
+  // A box of an id the catalogue does not know would hold nothing the shop can sell.
+  if (!g || !g->itemData || !g->itemData->Find(item)) return Result("No item named \"" + item + "\"");
+  ::SpawnBox* spawner = g->spawnBox.get();
+  if (!spawner || !spawner->SpawnCustomBox(item, amount)) return Result("No box could be delivered");
+  Result("Delivered " + item + " x" + std::to_string(amount));
+}
+
+const eng::MethodTable* DebugSpawner::Methods() const {
+  static const eng::MethodTable table{ENG_METHOD(DebugSpawner, SpawnSingleShelf), ENG_METHOD(DebugSpawner, SpawnDuoShelf),
+                                      ENG_METHOD(DebugSpawner, SpawnFridge), ENG_METHOD_ARG(DebugSpawner, GiveMoney, float),
+                                      ENG_METHOD(DebugSpawner, SpawnBox), ENG_METHOD(DebugSpawner, UpdateButtonVisibility)};
+  return &table;
+}

@@ -1,0 +1,12 @@
+#include "stock/UpdateMainBalance.h"
+
+#include "engine/core/Numbers.h"
+#include "engine/ui/Text.h"
+#include "shop_state/SaveGameData.h"
+
+void UpdateMainBalance::Start() { balanceText = gameObject()->GetComponent<eng::Text>(); }
+
+void UpdateMainBalance::Update() {
+  if (eng::Text* t = balanceText.get())
+    t->text = "Shop Balance:        <color=#14EE00>$</color>" + eng::FormatF2(SaveGameData::Balance);
+}
