@@ -60,7 +60,7 @@ void BuildTabs(eng::GameObject* panel, ShopScene& s) {
     eng::GameObject* view = AddPanel(panel, "CardList " + type, kTopLeft, {870.0f, 520.0f}, {1080.0f, 800.0f},
                                      {0.1f, 0.12f, 0.16f, 1.0f});
     auto* scroll = view->AddComponent<eng::ScrollView>();
-    eng::GameObject* content = scroll->MakeContent("Cards " + type);
+    eng::GameObject* content = scroll->MakeContent(("Cards " + type).c_str());
     auto* list = content->GetComponent<eng::ContentList>();
     list->kind = eng::ContentList::Kind::Grid;
     list->cellSize = {340.0f, 390.0f};

@@ -9,3 +9,13 @@ void BigBoxDataHolder::Start() {
   eng::SaveStore::Save(UniqueID + "myType", myType);
   SaveGameData::SaveBigBoxList();
 }
+
+void BigBoxDataHolder::LoadAsSaved(const std::string& id) {
+  UniqueID = id;
+  instiatedItem = false;
+}
+
+const eng::MethodTable* BigBoxDataHolder::Methods() const {
+  static const eng::MethodTable table{ENG_METHOD_ARG(BigBoxDataHolder, LoadAsSaved, std::string)};
+  return &table;
+}

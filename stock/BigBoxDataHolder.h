@@ -14,5 +14,9 @@ class BigBoxDataHolder : public eng::Behaviour<BigBoxDataHolder> {
   std::string myType;  // "Shelf-Single", "Fridge", "Freezer", "SideCashier", "VendingMachine04"
   bool instiatedItem = false;  // delivered (true) or recreated from the save
 
+  // The loader, on the template before the copy: the saved id, and an old box.
+  void LoadAsSaved(const std::string& id);
+
   void Start() override;
+  const eng::MethodTable* Methods() const override;
 };

@@ -1,5 +1,7 @@
 #include "stock/UpdateTotalBalance.h"
 
+#include <cmath>
+
 #include "engine/core/Numbers.h"
 #include "engine/ui/Text.h"
 #include "shop_state/DataCreator.h"
@@ -12,7 +14,14 @@ std::vector<eng::ObjRef> UpdateTotalBalance::currentBasketItems;
 
 namespace {
 const std::string kGreenDollar = "<color=#14EE00>$</color>";
+
+// Compared in whole cents: a sum of float line prices may land a hair above the same amount
+// typed as a balance, and a basket that shows the balance's own figure must go through.
+bool CanPay(float total, float balance) {
+  if (!std::isfinite(total) || !std::isfinite(balance)) return false;
+  return std::llround(double(total) * 100.0) <= std::llround(double(balance) * 100.0);
 }
+}  // namespace
 
 void UpdateTotalBalance::Awake() { currentBasketItems.clear(); }
 
@@ -59,7 +68,7 @@ void UpdateTotalBalance::HideBlocker() {
 
 eng::Routine UpdateTotalBalance::SpawnItems() {
   UpdateTotal();
-  if (!(totalBalance <= SaveGameData::Balance)) {
+  if (!CanPay(totalBalance, SaveGameData::Balance)) {
     stock::Toast(kNotEnoughMoney);
     HideBlocker();
     ordering_ = false;

@@ -26,6 +26,9 @@
 #include "shop_state/SaveGameData.h"
 #include "shop_state/ShopVariable.h"
 #include "shop_state/XPFill.h"
+#include "stock/BasketOrderData.h"
+#include "stock/ShopScrollData.h"
+#include "stock/UpdateTotalBalance.h"
 
 using nlohmann::json;
 
@@ -53,6 +56,8 @@ void ResetRunStatics() {
   Raycasting::boxDataHolder.reset();
   InventoryHandler::ClearHand();
   XPFill::ResetStatics();
+  UpdateTotalBalance::currentBasketItems.clear();
+  ShopScrollData::currentShopID.reset();
 }
 
 // The GlobalVariables fields a script may press by name.
@@ -390,6 +395,11 @@ json Harness::State() {
     s["player"] = nullptr;
   }
   s["daily"] = json::object();
+  json basket = json::array();
+  for (const eng::ObjRef& r : UpdateTotalBalance::currentBasketItems)
+    if (BasketOrderData* line = r ? r->GetComponent<BasketOrderData>() : nullptr)
+      basket.push_back({{"item", line->ItemID}, {"quantity", line->Quanity}, {"price", line->Price}});
+  s["basket"] = basket;
   const auto toasts = Toasts();
   s["toasts"] = json::array();
   for (size_t i = stateToasts_; i < toasts.size(); ++i) s["toasts"].push_back(toasts[i]);
