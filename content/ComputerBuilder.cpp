@@ -3,8 +3,7 @@
 // buttons, the blocker shown while an order is delivered, and a close button. Until the shop
 // computer can be used in the world, a plain HUD button opens the screen.
 //
-// The screen's canvas sits below the HUD, so toasts stay readable over it; its panel leaves the
-// HUD's top strip (balance, shop name, open button) free.
+// The screen covers the HUD while it is open; toasts have their own canvas above it.
 #include <algorithm>
 
 #include "content/ContentData.h"
@@ -123,12 +122,12 @@ void BuildComputer(ShopScene& s) {
   eng::Engine& e = eng::E();
   GlobalVariables& g = *s.globals;
   eng::GameObject* canvas = e.CreateObject("ComputerCanvas", s.root);
-  canvas->AddComponent<eng::Canvas>()->sortOrder = -1;
+  canvas->AddComponent<eng::Canvas>()->sortOrder = 5;
   canvas->AddComponent<eng::RectTransform>()->Stretch();
   // On the canvas root, which is never hidden: an order runs on while the screen is closed.
   UpdateTotalBalance* basket = canvas->AddComponent<UpdateTotalBalance>();
 
-  eng::GameObject* panel = AddPanel(canvas, "ComputerUI", {0.5f, 0.5f}, {0.0f, 40.0f}, {1760.0f, 940.0f},
+  eng::GameObject* panel = AddPanel(canvas, "ComputerUI", {0.5f, 0.5f}, {0.0f, 0.0f}, {1760.0f, 940.0f},
                                     {0.06f, 0.07f, 0.1f, 0.97f});
   panel->GetComponent<eng::Image>()->raycastTarget = true;  // the screen takes every touch on it
   AddLabel(panel, "ComputerTitle", "Shop Computer", kTopLeft, {230.0f, 55.0f}, {420.0f, 70.0f}, 44.0f);
@@ -153,7 +152,7 @@ void BuildComputer(ShopScene& s) {
   }, basket);
   panel->SetActive(false);
 
-  eng::Button* open = AddButton(s.hud.root, "OpenComputer", "Computer", {1.0f, 0.0f}, {-160.0f, 70.0f}, {260.0f, 80.0f});
+  eng::Button* open = AddButton(s.hud.root, "OpenComputer", "Computer", kTopLeft, {190.0f, 170.0f}, {340.0f, 80.0f});
   open->onClick.AddPersistentListener([panelRef] {
     if (eng::GameObject* p = panelRef.get()) p->SetActive(true);
   }, basket);

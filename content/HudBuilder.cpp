@@ -24,8 +24,13 @@ eng::GameObject* ContextButton(eng::GameObject* hud, const std::string& name, co
   return button->gameObject();
 }
 
+// Toasts have a canvas of their own above every screen (the computer, the name panel), so a
+// message shows whatever is open, and also while the HUD is hidden.
 void BuildToastArea(ShopScene& s) {
-  eng::GameObject* area = eng::E().CreateObject("Notifications", s.hud.root);
+  eng::GameObject* canvas = eng::E().CreateObject("ToastCanvas", s.root);
+  canvas->AddComponent<eng::Canvas>()->sortOrder = 20;
+  canvas->AddComponent<eng::RectTransform>()->Stretch();
+  eng::GameObject* area = eng::E().CreateObject("Notifications", canvas);
   s.hud.toasts = area->AddComponent<eng::RectTransform>();
   s.hud.toasts->Place({0.5f, 0.0f}, {0.0f, 340.0f}, {900.0f, 440.0f});
   ToastStack* stack = area->AddComponent<ToastStack>();

@@ -26,13 +26,13 @@ void BuildCard() {
   s->slotImages = {"card_stock", "card_plain"};
   s->BasketLinePrefab = eng::E().FindTemplate("BasketLine");
 
-  s->ItemImage = AddPanel(card, "ItemImage", {0.5f, 0.0f}, {0.0f, 70.0f}, {110.0f, 110.0f}, {0.55f, 0.6f, 0.68f, 1.0f})
+  s->ItemImage = AddPanel(card, "ItemImage", {0.5f, 0.0f}, {0.0f, 62.0f}, {96.0f, 96.0f}, {0.55f, 0.6f, 0.68f, 1.0f})
                      ->GetComponent<eng::Image>();
-  s->ItemName = AddLabel(card, "ItemName", "", {0.5f, 0.0f}, {0.0f, 150.0f}, {330.0f, 44.0f}, 30.0f);
-  s->ItemType = AddLabel(card, "ItemType", "", {0.5f, 0.0f}, {0.0f, 186.0f}, {330.0f, 30.0f}, 22.0f);
+  s->ItemName = AddLabel(card, "ItemName", "", {0.5f, 0.0f}, {0.0f, 132.0f}, {330.0f, 44.0f}, 30.0f);
+  s->ItemType = AddLabel(card, "ItemType", "", {0.5f, 0.0f}, {0.0f, 166.0f}, {330.0f, 30.0f}, 22.0f);
   s->ItemType->color = {0.7f, 0.74f, 0.8f, 1.0f};
-  s->ItemDescription = AddLabel(card, "ItemDescription", "", {0.5f, 0.0f}, {0.0f, 224.0f}, {330.0f, 44.0f}, 20.0f);
-  s->ItemPrice = AddLabel(card, "ItemPrice", "", {0.5f, 0.0f}, {0.0f, 264.0f}, {330.0f, 40.0f}, 30.0f);
+  s->ItemDescription = AddLabel(card, "ItemDescription", "", {0.5f, 0.0f}, {0.0f, 200.0f}, {330.0f, 44.0f}, 20.0f);
+  s->ItemPrice = AddLabel(card, "ItemPrice", "", {0.5f, 0.0f}, {0.0f, 244.0f}, {330.0f, 40.0f}, 30.0f);
   s->ItemPrice->color = kGreen;
 
   eng::GameObject* adding = AddPanel(card, "Adding", {0.5f, 1.0f}, {0.0f, -88.0f}, {320.0f, 56.0f}, {0, 0, 0, 0});

@@ -1,5 +1,5 @@
 // The spawner service and the debug panel that drives it by hand. The panel sits behind a small
-// "Debug" button under the money label.
+// "Debug" button under the computer's open button.
 #include "content/HudWidgets.h"
 #include "content/ShopScene.h"
 #include "engine/ui/Button.h"
@@ -18,7 +18,7 @@ constexpr glm::vec2 kTopLeft{0.0f, 0.0f};
 
 void BuildDebugPanel(ShopScene& s, SpawnBox* spawner) {
   (void)spawner;
-  eng::GameObject* panel = AddPanel(s.hud.root, "DebugPanel", kTopLeft, {330.0f, 470.0f}, {600.0f, 470.0f},
+  eng::GameObject* panel = AddPanel(s.hud.root, "DebugPanel", kTopLeft, {720.0f, 430.0f}, {600.0f, 470.0f},
                                     {0.05f, 0.06f, 0.08f, 0.92f});
   panel->GetComponent<eng::Image>()->raycastTarget = true;
   AddLabel(panel, "DebugTitle", "Debug", kTopLeft, {300.0f, 40.0f}, {560.0f, 50.0f}, 34.0f);
@@ -38,7 +38,7 @@ void BuildDebugPanel(ShopScene& s, SpawnBox* spawner) {
   // The fixture ghosts join the panel with build mode.
   panel->SetActive(false);
 
-  eng::Button* toggle = AddButton(s.hud.root, "DebugToggle", "Debug", kTopLeft, {110.0f, 170.0f}, {180.0f, 60.0f});
+  eng::Button* toggle = AddButton(s.hud.root, "DebugToggle", "Debug", kTopLeft, {110.0f, 260.0f}, {180.0f, 60.0f});
   eng::ObjRef panelRef = panel->self();
   toggle->onClick.AddPersistentListener([panelRef] {
     if (eng::GameObject* p = panelRef.get()) p->SetActive(!p->activeSelf());

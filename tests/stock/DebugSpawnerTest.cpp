@@ -56,3 +56,20 @@ TEST(DebugPanel, BadInputsAreRefusedWithAReasonGoodOnesDeliver) {
   EXPECT_EQ(LabelText("DebugResult"), "Added 1000$");
   EXPECT_TRUE(h.Errors().empty()) << h.Errors().front();
 }
+
+TEST(DebugPanel, GhostButtonsStartOnePlacementAtATime) {
+  Harness h;
+  ASSERT_TRUE(h.Start());
+  DebugSpawner* d = eng::E().Find("DebugPanel", true)->GetComponent<DebugSpawner>();
+  d->SpawnFridge();
+  EXPECT_EQ(LabelText("DebugResult"), "No ghost for this fixture yet");
+  EXPECT_FALSE(Hub().buildingPlaceMode);
+  d->prefabObjects[0] = eng::E().CreateTemplate("Ghost Shelf");
+  d->prefabObjects[2] = eng::E().CreateTemplate("Ghost Fridge");
+  d->SpawnSingleShelf();
+  EXPECT_TRUE(Hub().buildingPlaceMode);
+  d->SpawnFridge();
+  EXPECT_EQ(LabelText("DebugResult"), "A placement is running; place it first");
+  EXPECT_EQ(h.Objects("Ghost").size(), 1u);
+  EXPECT_EQ(h.Objects("Ghost Shelf").size(), 1u);
+}
