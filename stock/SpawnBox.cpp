@@ -3,6 +3,7 @@
 #include "engine/core/Guid.h"
 #include "engine/ui/Button.h"
 #include "shop_state/SaveGameData.h"
+#include "shop_state/XPFill.h"
 #include "stock/BigBoxDataHolder.h"
 #include "stock/BoxDataHolder.h"
 #include "stock/ShopFeedback.h"
@@ -173,8 +174,6 @@ void SpawnBox::AddReward(float amount) {
   stock::Toast("REWARD RECEIVED! 250$");
 }
 
-void SpawnBox::AddXP(float amount) {
-  (void)amount;  // XPFill::AddFill(amount) once the store XP lands
-}
+void SpawnBox::AddXP(float amount) { XPFill::AddFill(amount); }
 
 void SpawnBox::SampleText(const std::string& text) { stock::Toast(text); }

@@ -48,6 +48,8 @@ TEST(OrderDelivery, LinesArriveFourTenthsApartEachChargedAtItsDelivery) {
     while (Under("BoxSpawn").size() == i && eng::E().time.time < pressed + 2.0) h.Frames(1);
     ASSERT_EQ(Under("BoxSpawn").size(), i + 1);
     EXPECT_NEAR(eng::E().time.time - pressed, steps[i].first, 1e-3);
+    eng::GameObject* box = Under("BoxSpawn").back();
+    EXPECT_EQ(box->position(), box->parent()->position()) << "at its spawn point (it falls from there)";
     EXPECT_NEAR(SaveGameData::Balance, steps[i].second, 1e-4);
     EXPECT_NEAR(eng::SaveStore::LoadOr<float>("Balance", 0.0f), steps[i].second, 1e-4) << "saved at each charge";
   }
@@ -59,7 +61,6 @@ TEST(OrderDelivery, LinesArriveFourTenthsApartEachChargedAtItsDelivery) {
     EXPECT_EQ(b->secretItemId, items[i]);
     EXPECT_EQ(b->secretAmount, amounts[i]);
     EXPECT_TRUE(eng::IsGuid(b->UniqueID)) << b->UniqueID;
-    EXPECT_EQ(boxes[i]->position(), boxes[i]->parent()->position());
     ids.push_back(b->UniqueID);
   }
   EXPECT_NE(ids[0], ids[1]);
