@@ -15,11 +15,19 @@
 //   Raycasting::kinds[Raycasting::kStockBox] = box;
 #include "content/ShopScene.h"
 #include "player/Raycasting.h"
+#include "stock/BoxDataHolder.h"
 
 namespace content {
 
 void RegisterAimKinds() {
   Raycasting::kinds = {};
+
+  AimKind box = AimKind::Of<BoxDataHolder>();
+  box.use = [](eng::Component& c) { static_cast<BoxDataHolder&>(c).PickUp(); };
+  box.drop = [](eng::Component& c) { static_cast<BoxDataHolder&>(c).DropObjectStart(); };
+  box.dropping = [](const eng::Component& c) { return static_cast<const BoxDataHolder&>(c).dropinProgress; };
+  box.itemId = [](const eng::Component& c) { return static_cast<const BoxDataHolder&>(c).secretItemId; };
+  Raycasting::kinds[Raycasting::kStockBox] = box;
 }
 
 }  // namespace content

@@ -36,7 +36,8 @@ eng::Animator* AddLid(eng::GameObject* bin, const std::string& name, float side,
 
 void BuildTrashBin(ShopScene& s) {
   eng::GameObject* bin = AddPoint(s.root, "TrashBin", {-5.3f, 0.0f, 0.8f});
-  AddBox(bin, "BinBody", {0.0f, kBinSize.y * 0.5f, 0.0f}, kBinSize, Rgb(0.15f, 0.35f, 0.22f));
+  // A surface a box may be dropped on (layer 14), so the drop ghost offers the drop onto it.
+  AddBox(bin, "BinBody", {0.0f, kBinSize.y * 0.5f, 0.0f}, kBinSize, Rgb(0.15f, 0.35f, 0.22f))->layer = 14;
 
   eng::GameObject* area = AddPoint(bin, "TrashArea", {0.0f, 1.0f, 0.0f});
   auto* areaVolume = area->AddComponent<eng::BoxCollider>();

@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/save/SaveStore.h"
 #include "engine/services/HighlightEffect.h"
+#include "player/Raycasting.h"
 #include "shop_state/DataCreator.h"
 #include "shop_state/GlobalVariables.h"
 #include "shop_state/SFXHandler.h"
@@ -40,8 +41,9 @@ void SetPlayerControls(bool on) {
 
 // The look-ray's last hit point, when that hit holds a collider.
 bool AimedPoint(glm::vec3& point) {
-  (void)point;
-  return false;
+  if (!Raycasting::hit.collider) return false;
+  point = Raycasting::hit.point;
+  return true;
 }
 
 void SpawnDust(const glm::vec3& at) {

@@ -42,3 +42,8 @@ inline BoxDataHolder* FindBox(const std::string& id) {
     if (b->UniqueID == id && !b->gameObject()->IsDestroyed()) return b;
   return nullptr;
 }
+
+inline bool Shown(const std::string& objectName) {
+  eng::GameObject* g = eng::E().Find(objectName, true);
+  return g && g->activeInHierarchy();
+}
