@@ -1,0 +1,114 @@
+// The disposal zone over the trash bin takes a lying box, deletes every key saved for it in
+// both files and leaves every other box alone; the bin's lids open for the player only.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "StockTestSupport.h"
+#include "engine/anim/Animator.h"
+#include "shop_state/GlobalVariables.h"
+#include "shop_state/SaveGameData.h"
+#include "stock/BoxDestroyer.h"
+
+using eng::SaveStore;
+
+namespace {
+
+GlobalVariables& G() { return *GlobalVariables::GlobalVariablesG; }
+
+glm::vec3 OverTheBin() { return eng::E().Find("TrashBin")->position() + glm::vec3(0.0f, 1.3f, 0.0f); }
+
+BoxDestroyer* Zone() { return eng::E().Find("BoxDisposal")->GetComponent<BoxDestroyer>(); }
+
+bool Listed(const std::string& id) {
+  const auto& l = SaveGameData::prefabData;
+  return std::find(l.begin(), l.end(), id) != l.end();
+}
+
+}  // namespace
+
+TEST(BoxDisposal, DeletesTheBoxsKeysInBothFilesAndNothingElse) {
+  Harness h;
+  ASSERT_TRUE(h.Start()) << h.error;
+  BoxDataHolder* keep = DeliverBox("Cola", 4, {-1.0f, 0.4f, 1.0f});
+  // An id that another id starts with: only keys that start with the disposed id go.
+  BoxDataHolder* doomed = DeliverBox("Milk", 3, {1.0f, 0.4f, 1.0f}, "b0b0b0b0-0000-4000-8000-000000000001");
+  h.Wait(0.3f);
+  const std::string keepId = keep->UniqueID, id = doomed->UniqueID;
+  SaveStore::Save(keepId + "pos", glm::vec3(-1.0f, 0.175f, 1.0f));
+  SaveStore::Save(id + "pos", glm::vec3(1.0f, 0.175f, 1.0f));
+  SaveStore::Save("x" + id + "pos", std::string("a key that merely contains the id"));
+  ASSERT_EQ(SlotKeys(id).size(), 3u);
+
+  doomed->gameObject()->SetPosition(OverTheBin());
+  for (int i = 0; i < 120 && !Zone()->destroyProgress; ++i) h.Frames(1);
+  ASSERT_TRUE(Zone()->destroyProgress) << "the box fell into the zone";
+  EXPECT_NE(doomed->gameObject()->layer, 6) << "off the box layer at once";
+  doomed->PickUp();
+  EXPECT_FALSE(G().holdingBox) << "no pick-up during the disposal";
+  h.Wait(0.2f);
+
+  EXPECT_EQ(FindBox(id), nullptr);
+  EXPECT_FALSE(Zone()->destroyProgress);
+  EXPECT_TRUE(SlotKeys(id).empty());
+  EXPECT_FALSE(SaveStore::KeyExists(id + "pos"));
+  EXPECT_TRUE(SaveStore::KeyExists("x" + id + "pos"));
+  EXPECT_FALSE(Listed(id));
+  EXPECT_EQ(SaveStore::LoadOr<std::vector<std::string>>("prefabData", {}), (std::vector<std::string>{keepId}));
+  EXPECT_EQ(SlotKeys(keepId).size(), 4u);
+  EXPECT_TRUE(SaveStore::KeyExists(keepId + "pos"));
+  EXPECT_NE(FindBox(keepId), nullptr);
+  const auto toasts = h.Toasts();
+  EXPECT_EQ(std::count(toasts.begin(), toasts.end(), "BOX DESTROYED"), 1);
+  EXPECT_EQ(SaveGameData::Balance, 0.0f) << "nothing is refunded";
+  EXPECT_TRUE(h.Errors().empty()) << h.Errors().front();
+
+  ASSERT_TRUE(h.Reload()) << h.error;
+  EXPECT_EQ(FindBox(id), nullptr);
+  EXPECT_NE(FindBox(keepId), nullptr);
+}
+
+TEST(BoxDisposal, ThrownIntoTheBinItGoesOnlyAfterItLands) {
+  Harness h;
+  ASSERT_TRUE(h.Start()) << h.error;
+  BoxDataHolder* box = DeliverBox("Cola", 2, {-3.6f, 0.4f, 2.0f});
+  const std::string id = box->UniqueID;
+  h.Wait(1.0f);
+  const glm::vec3 bin = eng::E().Find("TrashBin")->position();
+  ASSERT_TRUE(h.Teleport(bin + glm::vec3(2.3f, 0.0f, 1.2f)));
+  h.Frames(2);
+  ASSERT_TRUE(h.Aim("StockBox")) << h.error;
+  h.Frames(1);
+  ASSERT_TRUE(h.Press("pickupButton")) << h.error;
+  ASSERT_TRUE(h.AimAt(bin + glm::vec3(0.0f, 0.8f, 0.0f)));
+  h.Wait(0.3f);
+  ASSERT_TRUE(h.Press("dropButton")) << h.error;
+  bool seenWhileHeld = false;
+  for (int i = 0; i < 300 && FindBox(id); ++i) {
+    h.Frames(1);
+    seenWhileHeld |= Zone()->destroyProgress && G().holdingBox;
+  }
+  EXPECT_EQ(FindBox(id), nullptr) << "disposed";
+  EXPECT_FALSE(seenWhileHeld) << "the zone waits for the landing";
+  EXPECT_FALSE(G().holdingBox);
+  EXPECT_FALSE(Listed(id));
+  EXPECT_TRUE(SlotKeys(id).empty());
+}
+
+TEST(TrashBin, LidsOpenForThePlayerOnly) {
+  Harness h;
+  ASSERT_TRUE(h.Start()) << h.error;
+  auto lid = [](const char* name) { return eng::E().Find(name)->GetComponent<eng::Animator>()->CurrentState(); };
+  const glm::vec3 bin = eng::E().Find("TrashBin")->position();
+  DeliverBox("Cola", 1, bin + glm::vec3(1.0f, 0.4f, 0.0f));  // a box inside the volume
+  h.Wait(0.5f);
+  EXPECT_EQ(lid("Lid01"), "Closed");
+  ASSERT_TRUE(h.Teleport(bin + glm::vec3(1.0f, 0.0f, 1.0f)));
+  h.Wait(0.1f);
+  EXPECT_EQ(lid("Lid01"), "OpenLid");
+  EXPECT_EQ(lid("Lid02"), "OpenLid02");
+  ASSERT_TRUE(h.Teleport({0.0f, 0.0f, 3.0f}));
+  h.Wait(0.1f);
+  EXPECT_EQ(lid("Lid01"), "CloseLid01");
+  EXPECT_EQ(lid("Lid02"), "CloseLid02");
+}
