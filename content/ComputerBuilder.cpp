@@ -152,7 +152,7 @@ void BuildComputer(ShopScene& s) {
   }, basket);
   panel->SetActive(false);
 
-  eng::Button* open = AddButton(s.hud.root, "OpenComputer", "Computer", kTopLeft, {190.0f, 170.0f}, {340.0f, 80.0f});
+  eng::Button* open = AddButton(s.hud.root, "OpenComputer", "Computer", kTopLeft, {190.0f, 230.0f}, {340.0f, 80.0f});
   open->onClick.AddPersistentListener([panelRef] {
     if (eng::GameObject* p = panelRef.get()) p->SetActive(true);
   }, basket);

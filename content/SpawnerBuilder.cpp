@@ -38,7 +38,7 @@ void BuildDebugPanel(ShopScene& s, SpawnBox* spawner) {
   // The fixture ghosts join the panel with build mode.
   panel->SetActive(false);
 
-  eng::Button* toggle = AddButton(s.hud.root, "DebugToggle", "Debug", kTopLeft, {110.0f, 260.0f}, {180.0f, 60.0f});
+  eng::Button* toggle = AddButton(s.hud.root, "DebugToggle", "Debug", kTopLeft, {110.0f, 320.0f}, {180.0f, 60.0f});
   eng::ObjRef panelRef = panel->self();
   toggle->onClick.AddPersistentListener([panelRef] {
     if (eng::GameObject* p = panelRef.get()) p->SetActive(!p->activeSelf());
