@@ -27,6 +27,8 @@
 #include "shop_state/ShopVariable.h"
 #include "shop_state/XPFill.h"
 #include "stock/BasketOrderData.h"
+#include "stock/BoxDataHolder.h"
+#include "stock/SlotListener.h"
 #include "stock/ShopScrollData.h"
 #include "stock/UpdateTotalBalance.h"
 
@@ -394,6 +396,16 @@ json Harness::State() {
   } else {
     s["player"] = nullptr;
   }
+  json boxes = json::array();
+  for (BoxDataHolder* b : eng::E().FindObjectsOfType<BoxDataHolder>(false)) {
+    int units = 0;
+    for (const eng::ObjRef& r : b->Slots)
+      if (SlotListener* l = r ? r->GetComponent<SlotListener>() : nullptr; l && l->Occupied) ++units;
+    const glm::vec3 p = b->gameObject()->position();
+    boxes.push_back({{"id", b->UniqueID}, {"item", b->secretItemId}, {"units", units},
+                     {"position", json::array({p.x, p.y, p.z})}, {"dropping", b->dropinProgress}});
+  }
+  s["boxes"] = boxes;
   s["daily"] = json::object();
   json basket = json::array();
   for (const eng::ObjRef& r : UpdateTotalBalance::currentBasketItems)
