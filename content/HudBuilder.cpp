@@ -69,8 +69,8 @@ void BuildContextButtons(ShopScene& s) {
                                     {0.0f, kSlotMid - kSlotLow}, {300.0f, 110.0f});
   h.EraseShelf->SetActive(false);
 
-  // The aimed box's content, under the crosshair: the item's image and name.
-  h.dataObject = AddPanel(hud, "dataObject", {0.5f, 0.5f}, {0.0f, 150.0f}, {560.0f, 120.0f}, {0.05f, 0.06f, 0.08f, 0.8f});
+  // The aimed box's content, below the crosshair (clear of the aimed box): its image and name.
+  h.dataObject = AddPanel(hud, "dataObject", {0.5f, 0.5f}, {0.0f, 250.0f}, {560.0f, 120.0f}, {0.05f, 0.06f, 0.08f, 0.8f});
   AddPanel(h.dataObject, "icoSprite", {0.0f, 0.5f}, {60.0f, 0.0f}, {96.0f, 96.0f}, eng::Color::White());
   AddLabel(h.dataObject, "ItemName", "", {0.5f, 0.5f}, {50.0f, 0.0f}, {440.0f, 110.0f}, 34.0f);
   h.dataObject->SetActive(false);
