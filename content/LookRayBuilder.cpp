@@ -23,8 +23,8 @@ namespace {
 
 constexpr const char* kEraseState = "Erase";
 constexpr float kEraseSeconds = 0.6f;
-// A stock box's size; the ghost stands on the aimed point.
-constexpr glm::vec3 kBoxSize{0.5f, 0.35f, 0.4f};
+// The ghost takes the stock box's size; it stands on the aimed point.
+constexpr glm::vec3 kFallbackBoxSize{0.6f, 0.35f, 0.45f};
 constexpr float kGhostLift = 0.02f;  // off the floor, so the floor is not a contact
 
 // The eraser in the right hand, hidden until fetched; its erase animation fires the puff.
@@ -74,14 +74,17 @@ void EnsureGhostTemplate() {
   if (eng::E().FindTemplate("BoxGhost")) return;
   eng::GameObject* ghost = eng::E().CreateTemplate("BoxGhost");
   ghost->layer = Raycasting::kIgnoreRaycast;
-  const glm::vec3 centre{0.0f, kBoxSize.y * 0.5f + kGhostLift, 0.0f};
+  glm::vec3 boxSize = kFallbackBoxSize;
+  if (eng::GameObject* box = eng::E().FindTemplate("StockBox"))
+    if (auto* c = box->GetComponent<eng::BoxCollider>()) boxSize = c->size * box->localScale;
+  const glm::vec3 centre{0.0f, boxSize.y * 0.5f + kGhostLift, 0.0f};
   auto* body = ghost->AddComponent<eng::MeshRenderer>(eng::Primitive::Box, eng::Color{0.3f, 0.9f, 0.45f, 0.4f},
-                                                     kBoxSize);
+                                                     boxSize);
   body->offset = centre;
   body->castShadows = false;
   auto* trigger = ghost->AddComponent<eng::BoxCollider>();
   trigger->isTrigger = true;
-  trigger->size = kBoxSize;
+  trigger->size = boxSize;
   trigger->center = centre;
   trigger->SetEnabled(false);
   auto* rc = ghost->AddComponent<BoxRaycasting>();
