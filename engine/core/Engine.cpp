@@ -238,10 +238,21 @@ void Engine::RunRoutines() {
     }
     if (c->IsDestroyed()) continue;  // dies at teardown
     if (t.kind == WaitState::Kind::Condition) {
+      // The condition lives in the routine's frame: keep the frame while it runs, even if the
+      // condition kills its own routine (by hiding the object, say).
       const auto& cond = t.h.promise().wait.condition;
-      if (cond && !cond()) continue;
+      t.running = true;
+      const bool met = !cond || cond();
+      Task& after = tasks_[i];  // the condition may have started routines
+      after.running = false;
+      if (after.dead) {
+        after.h.destroy();
+        after.h = {};
+        continue;
+      }
+      if (!met) continue;
     }
-    if (!tasks_[i].dead) Resume(i);  // the condition may have killed it
+    Resume(i);
   }
 }
 

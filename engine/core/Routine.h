@@ -10,6 +10,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace eng {
@@ -97,21 +98,37 @@ struct NextFrame {
   void await_resume() const noexcept {}
 };
 
-// Tests the condition before yielding: a condition already true does not wait at all.
+// Tests the condition before yielding: a condition already true does not wait at all; then once
+// a frame. GCC 12 destroys the temporaries of a co_await expression twice, so the condition may
+// capture only trivially destructible values (this, pointers, numbers, handles); a capture that
+// owns memory (a string, a std::function) is refused here rather than freed twice at run time.
+// For the same reason keep every co_await operand free of temporaries that own memory.
+template <class F>
 struct WaitUntil {
-  std::function<bool()> condition;
-  bool await_ready() const { return condition(); }
+  static_assert(std::is_trivially_destructible_v<F>,
+                "a wait condition may capture only trivially destructible values (this, pointers, numbers, handles)");
+  F condition;
+  bool await_ready() { return bool(condition()); }
   void await_suspend(Routine::Handle h) {
     auto& w = h.promise().wait;
     w.kind = WaitState::Kind::Condition;
-    w.condition = std::move(condition);
+    w.condition = condition;  // built here, inside the engine, never as a co_await temporary
     w.frame = detail::FrameCount();
   }
   void await_resume() const noexcept {}
 };
+template <class F>
+WaitUntil(F) -> WaitUntil<F>;
 
-inline WaitUntil WaitWhile(std::function<bool()> condition) {
-  return WaitUntil{[c = std::move(condition)] { return !c(); }};
+template <class F>
+struct Negated {
+  F f;
+  bool operator()() { return !f(); }
+};
+
+template <class F>
+WaitUntil<Negated<F>> WaitWhile(F condition) {
+  return {Negated<F>{condition}};
 }
 
 }  // namespace eng

@@ -84,6 +84,15 @@ class Runner : public eng::Behaviour<Runner> {
     Note("flag cleared in " + std::to_string(E().time.frameCount));
   }
 
+  // A condition with a side effect that ends its own routine; it reads its capture afterwards.
+  eng::Routine HideInCondition() {
+    co_await eng::WaitUntil{[this, label = "condition ran"] {
+      gameObject()->SetActive(false);
+      Note(label);
+      return true;
+    }};
+  }
+
   eng::Routine RealWait() {
     co_await eng::WaitRealSeconds{0.5f};
     resumedIn = E().time.frameCount;
@@ -281,4 +290,56 @@ TEST(Routine, ASwitchedOffComponentMayStartOne) {
   r->StartRoutine(r->Steps());
   RunFrames(1);
   EXPECT_EQ(TakeJournal(), (Lines{"step 1", "step 2"}));
+}
+
+TEST(Routine, AConditionThatHidesItsOwnObjectEndsItsRoutineSafely) {
+  FreshEngine();
+  Runner* r = MakeRunner();
+  r->flag = true;
+  r->StartRoutine(r->UntilFlag());  // passes its first wait at once, now waits while the flag is set
+  TakeJournal();
+  r->StartRoutine(r->HideInCondition());  // tested before yielding: hides, and the start is refused later
+  EXPECT_EQ(TakeJournal(), (Lines{"condition ran"}));
+  r->gameObject()->SetActive(true);
+  struct Late : eng::Behaviour<Late> {
+    eng::Routine Go(Runner* runner) {
+      co_await eng::NextFrame{};
+      co_await eng::WaitUntil{[runner, label = "late condition ran"] {
+        runner->gameObject()->SetActive(false);  // kills this routine too: same object
+        Note(label);
+        return false;
+      }};
+      Note("never");
+    }
+  };
+  auto* late = r->gameObject()->AddComponent<Late>();
+  late->StartRoutine(late->Go(r));
+  RunFrames(3);
+  EXPECT_EQ(TakeJournal(), (Lines{"late condition ran"}));
+  EXPECT_EQ(E().RoutineCount(), 0u);
+}
+
+// Conditions with several captures outgrow std::function's inline storage; the engine must build
+// that storage itself, not as a temporary of the co_await expression.
+TEST(Routine, ConditionsWithSeveralCapturesWaitAndResume) {
+  FreshEngine();
+  struct Multi : eng::Behaviour<Multi> {
+    eng::Routine Go(eng::ObjRef other, int* counter) {
+      int limit = 3;
+      co_await eng::WaitUntil{[this, other, counter, limit] { return other && *counter >= limit && enabled(); }};
+      Note("until passed");
+      co_await eng::WaitWhile([this, other, counter, limit] { return other && *counter < 2 * limit && enabled(); });
+      Note("while passed");
+    }
+  };
+  int counter = 0;
+  eng::GameObject* other = E().CreateObject("Other");
+  auto* m = E().CreateObject("M")->AddComponent<Multi>();
+  m->StartRoutine(m->Go(other, &counter));
+  for (int i = 0; i < 10; ++i) {
+    ++counter;
+    RunFrames(1);
+  }
+  EXPECT_EQ(TakeJournal(), (Lines{"until passed", "while passed"}));
+  EXPECT_EQ(E().RoutineCount(), 0u);
 }
