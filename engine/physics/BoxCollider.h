@@ -8,13 +8,7 @@ class BoxCollider : public Behaviour<BoxCollider, Collider> {
  public:
   glm::vec3 size{1.0f};
 
-  ColliderShape Shape() const override {
-    ColliderShape s;
-    s.kind = ColliderShape::Kind::Box;
-    s.center = center;
-    s.size = size;
-    return s;
-  }
+  ColliderShape Shape() const override { return {.kind = ColliderShape::Kind::Box, .center = center, .size = size}; }
 };
 
 }  // namespace eng

@@ -10,12 +10,7 @@ class CapsuleCollider : public Behaviour<CapsuleCollider, Collider> {
   float height = 2.0f;
 
   ColliderShape Shape() const override {
-    ColliderShape s;
-    s.kind = ColliderShape::Kind::Capsule;
-    s.center = center;
-    s.radius = radius;
-    s.height = height;
-    return s;
+    return {.kind = ColliderShape::Kind::Capsule, .center = center, .radius = radius, .height = height};
   }
 };
 

@@ -16,12 +16,7 @@ const glm::vec3 kUp{0.0f, 1.0f, 0.0f};
 }  // namespace
 
 ColliderShape CharacterController::Shape() const {
-  ColliderShape s;
-  s.kind = ColliderShape::Kind::Capsule;
-  s.center = center;
-  s.radius = radius;
-  s.height = height;
-  return s;
+  return {.kind = ColliderShape::Kind::Capsule, .center = center, .radius = radius, .height = height};
 }
 
 glm::vec3 CharacterController::Slide(glm::vec3 pos, glm::vec3 motion, bool horizontal, unsigned& flags) {

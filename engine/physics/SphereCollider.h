@@ -9,11 +9,7 @@ class SphereCollider : public Behaviour<SphereCollider, Collider> {
   float radius = 0.5f;
 
   ColliderShape Shape() const override {
-    ColliderShape s;
-    s.kind = ColliderShape::Kind::Sphere;
-    s.center = center;
-    s.radius = radius;
-    return s;
+    return {.kind = ColliderShape::Kind::Sphere, .center = center, .radius = radius};
   }
 };
 
