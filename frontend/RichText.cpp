@@ -1,6 +1,5 @@
 #include "frontend/RichText.h"
 
-#include <cctype>
 #include <charconv>
 
 #include "engine/ui/RichText.h"
@@ -24,54 +23,33 @@ struct Tag {
   size_t length = 0;
 };
 
-std::string Lower(std::string_view s) {
-  std::string o(s);
-  for (char& c : o) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return o;
-}
-
-// Reads a tag at the start of s, or kind None. The tags known here are the UI model's (see
-// engine/ui/RichText.h), so what the window draws matches Text::DrawText(); <u>, <s>, <sup> and
+// Reads a tag at the start of s, or kind None. Which texts are tags is the UI model's rule
+// (eng::ReadRichTag), so what the window draws matches Text::DrawText(); <u>, <s>, <sup> and
 // <material> are taken out without a look of their own.
 Tag ReadTag(std::string_view s) {
+  const eng::RichTag r = eng::ReadRichTag(s, 0);
   Tag t;
-  size_t end = s.find('>');
-  if (s.empty() || s[0] != '<' || end == std::string_view::npos) return t;
-  std::string_view body = s.substr(1, end - 1);
-  if (!body.empty() && body[0] == '/') {
-    t.closing = true;
-    body.remove_prefix(1);
-  }
-  std::string_view value;
-  bool hasValue = false;
-  std::string name = Lower(body);
-  if (size_t eq = body.find('='); eq != std::string_view::npos) {
-    name = Lower(body.substr(0, eq));
-    value = body.substr(eq + 1);
-    hasValue = true;
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
-      value = value.substr(1, value.size() - 2);
-  }
-  if (t.closing && hasValue) return {};
-  t.length = end + 1;
-  if (name == "b") t.kind = TagKind::Bold;
-  else if (name == "i") t.kind = TagKind::Italic;
-  else if (name == "u" || name == "s" || name == "sup" || name == "material") t.kind = TagKind::Other;
-  else if (name == "color") {
-    if (!t.closing) {
-      if (!hasValue) return {};
-      if (!eng::ParseColor(value, t.color)) t.color = eng::Color{};  // a bad colour draws white
-    }
+  if (!r.length) return t;
+  t.closing = r.closing;
+  t.length = r.length;
+  if (r.name == "b") {
+    t.kind = TagKind::Bold;
+  } else if (r.name == "i") {
+    t.kind = TagKind::Italic;
+  } else if (r.name == "color") {
     t.kind = TagKind::Color;
-  } else if (name == "size") {
+    if (!t.closing && !eng::ParseColor(r.value, t.color)) t.color = eng::Color{};  // a bad colour draws white
+  } else if (r.name == "size") {
     t.kind = TagKind::Size;
     if (!t.closing) {
       float v = 0;
-      auto r = std::from_chars(value.data(), value.data() + value.size(), v);
-      t.size = (r.ec == std::errc() && r.ptr == value.data() + value.size() && v > 0) ? v : 0.0f;
+      auto res = std::from_chars(r.value.data(), r.value.data() + r.value.size(), v);
+      t.size = (res.ec == std::errc() && res.ptr == r.value.data() + r.value.size() && v > 0) ? v : 0.0f;
     }
+  } else {
+    t.kind = TagKind::Other;
   }
-  return t.kind == TagKind::None ? Tag{} : t;
+  return t;
 }
 
 }  // namespace

@@ -9,13 +9,6 @@ namespace eng {
 
 namespace {
 
-struct Tag {
-  size_t length = 0;  // 0: not a tag
-  bool closing = false;
-  std::string_view name;
-  std::string_view value;
-};
-
 std::string Lower(std::string_view s) {
   std::string o(s);
   for (char& c : o) c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -24,35 +17,9 @@ std::string Lower(std::string_view s) {
 
 bool KnownTag(std::string_view name) {
   static constexpr std::array<std::string_view, 8> kTags{"color", "b", "i", "size", "u", "s", "material", "sup"};
-  const std::string n = Lower(name);
   for (auto t : kTags)
-    if (n == t) return true;
+    if (name == t) return true;
   return false;
-}
-
-// Reads a tag starting at text[pos] == '<'.
-Tag ReadTag(std::string_view text, size_t pos) {
-  Tag t;
-  const size_t end = text.find('>', pos);
-  if (end == std::string_view::npos) return t;
-  std::string_view body = text.substr(pos + 1, end - pos - 1);
-  if (!body.empty() && body.front() == '/') {
-    t.closing = true;
-    body.remove_prefix(1);
-  }
-  const size_t eq = body.find('=');
-  t.name = body.substr(0, eq);
-  if (eq != std::string_view::npos) {
-    if (t.closing) return {};
-    t.value = body.substr(eq + 1);
-    if (t.value.size() >= 2 && (t.value.front() == '"' || t.value.front() == '\'') && t.value.back() == t.value.front())
-      t.value = t.value.substr(1, t.value.size() - 2);
-  } else if (!t.closing && Lower(t.name) == "color") {
-    return {};  // an opening colour tag needs its value
-  }
-  if (!KnownTag(t.name)) return {};
-  t.length = end - pos + 1;
-  return t;
 }
 
 bool Hex(std::string_view s, float& out) {
@@ -64,6 +31,31 @@ bool Hex(std::string_view s, float& out) {
 }
 
 }  // namespace
+
+RichTag ReadRichTag(std::string_view text, size_t pos) {
+  RichTag t;
+  if (pos >= text.size() || text[pos] != '<') return t;
+  const size_t end = text.find('>', pos);
+  if (end == std::string_view::npos) return t;
+  std::string_view body = text.substr(pos + 1, end - pos - 1);
+  if (!body.empty() && body.front() == '/') {
+    t.closing = true;
+    body.remove_prefix(1);
+  }
+  const size_t eq = body.find('=');
+  t.name = Lower(body.substr(0, eq));
+  if (eq != std::string_view::npos) {
+    if (t.closing) return {};
+    t.value = body.substr(eq + 1);
+    if (t.value.size() >= 2 && (t.value.front() == '"' || t.value.front() == '\'') && t.value.back() == t.value.front())
+      t.value = t.value.substr(1, t.value.size() - 2);
+  } else if (!t.closing && t.name == "color") {
+    return {};  // an opening colour tag needs its value
+  }
+  if (!KnownTag(t.name)) return {};
+  t.length = end - pos + 1;
+  return t;
+}
 
 bool ParseColor(std::string_view text, Color& out) {
   if (!text.empty() && text.front() == '#') {
@@ -109,9 +101,9 @@ std::vector<TextRun> ColorRuns(std::string_view text) {
   };
   for (size_t i = 0; i < text.size();) {
     if (text[i] == '<') {
-      Tag t = ReadTag(text, i);
+      RichTag t = ReadRichTag(text, i);
       if (t.length) {
-        if (Lower(t.name) == "color") {
+        if (t.name == "color") {
           Color c;
           if (!t.closing) {
             if (!ParseColor(t.value, c)) c = Color{};

@@ -15,6 +15,17 @@ struct TextRun {
   bool colored = false;  // false: the label's own colour
 };
 
+// A tag standing at text[pos]: its length (0 when what stands there is not a known tag:
+// color, b, i, size, u, s, material, sup), whether it closes, its name in lower case and its
+// value with any quotes taken off. An opening colour tag needs a value; a closing tag has none.
+struct RichTag {
+  size_t length = 0;
+  bool closing = false;
+  std::string name;
+  std::string_view value;
+};
+RichTag ReadRichTag(std::string_view text, size_t pos);
+
 // The text without its tags. Anything that is not a known tag stays ("a < b" stays as is).
 std::string StripRichText(std::string_view text);
 // The stripped text cut into runs of one colour, innermost <color> winning.
