@@ -1,5 +1,6 @@
 #include "shop_state/SaveGameData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_set>
 
@@ -31,13 +32,6 @@ constexpr std::array<const char*, 5> kBigBoxTypes = {"Shelf-Single", "Fridge", "
                                                       "VendingMachine04"};
 constexpr std::array<const char*, 6> kFixtureTypes = {"Shelf - Single", "Shelving - Prefab", "Fridge",
                                                        "Freezer", "SideCashier", "VendingMachine04"};
-
-template <size_t N>
-int IndexOfType(const std::array<const char*, N>& types, const std::string& type) {
-  for (size_t i = 0; i < N; ++i)
-    if (type == types[i]) return int(i);
-  return -1;
-}
 
 // Reads a saved id list into `list`. The save is outside input: empty entries and repeated ids
 // are dropped with an error each, and the cleaned list is written back so memory and store agree.
@@ -214,23 +208,31 @@ eng::GameObject* SaveGameData::SpawnUnder(const eng::GameObject* tmpl, const std
 }
 
 void SaveGameData::LoadBigBoxes() {
-  if (!LoadIdList("bigBoxData", bigBoxData)) return;
-  const std::vector<std::string> ids = bigBoxData;  // the objects created may touch the list
+  LoadTypedList("bigBoxData", bigBoxData, kBigBoxTypes, BigBox, "furniture box", bigBoxSlots, "furniture-box");
+}
+
+void SaveGameData::LoadTypedList(const std::string& listKey, std::vector<std::string>& list,
+                                 std::span<const char* const> types, std::span<const eng::ObjRef> templates,
+                                 const char* what, const std::vector<eng::ObjRef>& points, const char* pointWhat) {
+  if (!LoadIdList(listKey, list)) return;
+  const std::vector<std::string> ids = list;  // the objects created may touch the list
   for (const std::string& id : ids) {
-    if (!LoadType("bigBoxData", id, toSpawn)) continue;
-    int index = IndexOfType(kBigBoxTypes, toSpawn);
-    if (index < 0) {
-      eng::Log::Error("Load: furniture box " + id + " has the unknown type \"" + toSpawn + "\"; skipped, its keys kept");
+    if (!LoadType(listKey, id, toSpawn)) continue;
+    eng::Log::Info("Load: " + id + "myType = " + toSpawn);
+    const auto type = std::find(types.begin(), types.end(), toSpawn);
+    if (type == types.end()) {
+      eng::Log::Error(std::string("Load: ") + what + " " + id + " has the unknown type \"" + toSpawn +
+                      "\"; skipped, its keys kept");
       continue;
     }
-    eng::GameObject* tmpl = BigBox[size_t(index)].get();
+    eng::GameObject* tmpl = templates[size_t(type - types.begin())].get();
     if (!tmpl) {
-      eng::Log::Info("Load: furniture box " + id + " of type " + toSpawn + " waits for its template; kept");
+      eng::Log::Info(std::string("Load: ") + what + " " + id + " of type " + toSpawn + " waits for its template; kept");
       continue;
     }
     toInstiate = tmpl;
     if (!MarkTemplateOld(tmpl, id)) continue;
-    theObj = SpawnUnder(tmpl, bigBoxSlots, "furniture-box");
+    theObj = SpawnUnder(tmpl, points, pointWhat);
   }
 }
 
@@ -262,23 +264,5 @@ void SaveGameData::LoadStockBoxes() {
 }
 
 void SaveGameData::LoadFixtures() {
-  if (!LoadIdList("shelfData", shelfData)) return;
-  const std::vector<std::string> ids = shelfData;  // the objects created may touch the list
-  for (const std::string& id : ids) {
-    if (!LoadType("shelfData", id, toSpawn)) continue;
-    eng::Log::Info("Load: " + id + "myType = " + toSpawn);
-    int index = IndexOfType(kFixtureTypes, toSpawn);
-    if (index < 0) {
-      eng::Log::Error("Load: fixture " + id + " has the unknown type \"" + toSpawn + "\"; skipped, its keys kept");
-      continue;
-    }
-    eng::GameObject* tmpl = PrefabObjects[size_t(index)].get();
-    if (!tmpl) {
-      eng::Log::Info("Load: fixture " + id + " of type " + toSpawn + " waits for its template; kept");
-      continue;
-    }
-    toInstiate = tmpl;
-    if (!MarkTemplateOld(tmpl, id)) continue;
-    theObj = SpawnUnder(tmpl, slots, "box");
-  }
+  LoadTypedList("shelfData", shelfData, kFixtureTypes, PrefabObjects, "fixture", slots, "box");
 }

@@ -3,6 +3,7 @@
 // frame, the money balance with the only two operations that change it, the progression flags
 // and the id lists of saved objects, each with its saver.
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,11 @@ class SaveGameData : public eng::Behaviour<SaveGameData> {
   void LoadBigBoxes();
   void LoadStockBoxes();
   void LoadFixtures();
+  // A list of ids whose saved "myType" picks the template among `types` / `templates`; a
+  // restored object stands under one of the spawn points.
+  void LoadTypedList(const std::string& listKey, std::vector<std::string>& list, std::span<const char* const> types,
+                     std::span<const eng::ObjRef> templates, const char* what, const std::vector<eng::ObjRef>& points,
+                     const char* pointWhat);
   static eng::GameObject* PickPoint(const std::vector<eng::ObjRef>& points, const char* what, const eng::GameObject* tmpl);
   static eng::GameObject* SpawnUnder(const eng::GameObject* tmpl, const std::vector<eng::ObjRef>& points, const char* what);
   void WriteBalanceLabel();
