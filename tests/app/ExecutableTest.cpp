@@ -72,6 +72,16 @@ TEST_F(Executable, HeadlessRunOfANamedSceneExitsZero) {
   EXPECT_EQ(r.code, 0) << r.err;
 }
 
+TEST_F(Executable, ScriptRunExitsZeroAndAnUnreadableScriptTwo) {
+  const std::string script = (dir_ / "run.txt").string();
+  std::ofstream(script) << "# one frame, then stop\nframes 1\nquit\n";
+  GameRun good = RunGame({"--script", script, "--save-dir", Saves(), "--seed", "3"}, dir_);
+  EXPECT_EQ(good.code, 0) << good.err;
+  GameRun missing = RunGame({"--script", (dir_ / "none.txt").string(), "--save-dir", Saves()}, dir_);
+  EXPECT_EQ(missing.code, 2) << missing.err;
+  EXPECT_NE(missing.err.find("cannot read"), std::string::npos) << missing.err;
+}
+
 struct BadRun {
   std::vector<std::string> args;
   const char* says;
