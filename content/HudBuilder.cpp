@@ -9,6 +9,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "shop_state/ShopName.h"
 #include "shop_state/ToastStack.h"
 
 namespace content {
@@ -83,8 +84,17 @@ void BuildNamePanel(ShopScene& s) {
   eng::GameObject* panel = AddPanel(canvas, "giveName", {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 480.0f},
                                     {0.08f, 0.1f, 0.14f, 0.95f});
   AddLabel(panel, "Title", "Name your shop", {0.5f, 0.0f}, {0.0f, 80.0f}, {800.0f, 80.0f}, 52.0f);
-  AddInputField(panel, "ShopNameInput", "My Shop", {0.5f, 0.5f}, {0.0f, -10.0f}, {700.0f, 100.0f})->characterLimit = 24;
-  AddButton(panel, "ConfirmName", "Open my shop", {0.5f, 1.0f}, {0.0f, -90.0f}, {420.0f, 110.0f});
+  eng::InputField* field =
+      AddInputField(panel, "ShopNameInput", "My Shop", {0.5f, 0.5f}, {0.0f, -10.0f}, {700.0f, 100.0f});
+  field->characterLimit = 24;
+  eng::Button* confirm = AddButton(panel, "ConfirmName", "Open my shop", {0.5f, 1.0f}, {0.0f, -90.0f}, {420.0f, 110.0f});
+  auto* naming = panel->AddComponent<ShopName>();
+  naming->ShopNameField = eng::Ref<eng::InputField>(field);
+  confirm->onClick.AddPersistentListener(naming, "SetShopName");
+  eng::ObjRef panelRef(panel);
+  confirm->onClick.AddPersistentListener([panelRef] {
+    if (eng::GameObject* p = panelRef.get()) p->SetActive(false);
+  }, naming);
   s.hud.giveName = panel;
 }
 

@@ -142,6 +142,7 @@ bool Harness::Start(const std::string& scene) {
   e.random.Seed(options_.seed);
   eng::SaveStore::CloseAll();
   eng::SaveStore::SetFolder(saveDir_);
+  if (options_.returningPlayer && !eng::SaveStore::KeyExists("Tutorial")) eng::SaveStore::Save("Tutorial", false);
   ResetRunStatics();
   content::RegisterShopScenes();
   stateToasts_ = stateSounds_ = logStart_ = 0;

@@ -17,6 +17,8 @@ struct HarnessOptions {
   std::filesystem::path saveDir;  // empty: a fresh temporary folder, removed afterwards
   uint64_t seed = 1;
   float frameTime = 1.0f / 60.0f;
+  // Start as a player whose save already has the new-game marker: no name panel, no start credit.
+  bool returningPlayer = false;
 };
 
 struct PlayedSound {

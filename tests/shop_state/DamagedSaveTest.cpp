@@ -110,7 +110,7 @@ TEST(DamagedSave, CorruptDefaultFileIsKeptAsideAndANewShopStarts) {
   }
   ASSERT_TRUE(h.Start()) << h.error;
   EXPECT_TRUE(Shown("giveName"));
-  EXPECT_EQ(LabelText("balanceText"), "0.00$");
+  EXPECT_EQ(LabelText("balanceText"), "700.00$");  // a new save: the name panel pays the start credit
   EXPECT_FALSE(h.Errors().empty()) << "the store reports the damaged file";
   int kept = 0;
   for (const auto& entry : std::filesystem::directory_iterator(h.saveDir()))
@@ -124,7 +124,7 @@ TEST(DamagedSave, CorruptDefaultFileIsKeptAsideAndANewShopStarts) {
 }
 
 TEST(DamagedSave, WrongTypedShopValuesFallBack) {
-  Harness h;
+  Harness h({.returningPlayer = true});
   WriteSave(h.saveDir(), [] {
     SaveStore::Save("Tutorial", false);
     SaveStore::Save("Balance", std::string("lots"));

@@ -15,7 +15,7 @@ TEST(SaveLoad, NewGameShowsNamePanelAndWritesTheMarker) {
   ASSERT_TRUE(h.Start()) << h.error;
   EXPECT_TRUE(Shown("giveName"));
   EXPECT_EQ(LabelText("ShopName"), "My Shop");
-  EXPECT_EQ(LabelText("balanceText"), "0.00$");
+  EXPECT_EQ(LabelText("balanceText"), "700.00$");  // the panel's start credit
   EXPECT_TRUE(Shown("removeWall"));
   EXPECT_TRUE(Shown("removeWallLV2"));
   auto keys = h.Keys();
@@ -50,6 +50,8 @@ TEST(SaveLoad, SaveHoldingOnlyTutorial) {
 
 TEST(SaveLoad, SavedShopLoadsInAFreshRun) {
   Harness h;
+  // A returning player: no name panel, so no start credit.
+  WriteSave(h.saveDir(), [] { SaveStore::Save("Tutorial", false); });
   ASSERT_TRUE(h.Start());
   SaveGameData::AddBalance(1234.5f);
   SaveGameData::StoreLevel = 3;
@@ -92,6 +94,8 @@ TEST(SaveLoad, ShopColourOnlyOnceColouringIsBought) {
 
 TEST(SaveLoad, DeductBelowZeroIsSavedAndShown) {
   Harness h;
+  // A returning player: no name panel, so no start credit.
+  WriteSave(h.saveDir(), [] { SaveStore::Save("Tutorial", false); });
   ASSERT_TRUE(h.Start());
   SaveGameData::AddBalance(20.0f);
   SaveGameData::DeductBalance(50.0f);

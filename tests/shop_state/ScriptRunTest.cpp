@@ -90,7 +90,7 @@ TEST_F(ScriptRun, FreshRunStartsANewShopInATemporaryFolder) {
   Result r = RunCornershop({"--script", Script("state\n").string()}, dir_);
   ASSERT_EQ(r.code, 0) << r.err;
   auto state = nlohmann::json::parse(r.out);
-  EXPECT_EQ(state["balance"], 0.0);
+  EXPECT_EQ(state["balance"], 700.0);  // a new save: the name panel pays the start credit
   EXPECT_EQ(state["storeLevel"], 1);
   EXPECT_EQ(state["scene"], "MainShopScene");
 }
