@@ -21,6 +21,12 @@ struct HarnessOptions {
   bool returningPlayer = false;
 };
 
+inline HarnessOptions ReturningPlayer() {
+  HarnessOptions o;
+  o.returningPlayer = true;
+  return o;
+}
+
 struct PlayedSound {
   int clip;  // index in the scene's clip list, -1 when the clip is not in it
   double time;

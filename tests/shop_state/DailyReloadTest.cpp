@@ -8,7 +8,7 @@
 #include "ShopTestSupport.h"
 
 TEST(DailyReload, HubsRebindShopStartsClosedStaticsKeepSavedValues) {
-  Harness h({.returningPlayer = true});
+  Harness h(ReturningPlayer());
   ASSERT_TRUE(h.Start()) << h.error;
   eng::Ref<GlobalVariables> oldGlobals = GlobalVariables::GlobalVariablesG;
   eng::Ref<ShopVariable> oldShop = ShopVariable::ShopGlobal;

@@ -124,7 +124,7 @@ TEST(DamagedSave, CorruptDefaultFileIsKeptAsideAndANewShopStarts) {
 }
 
 TEST(DamagedSave, WrongTypedShopValuesFallBack) {
-  Harness h({.returningPlayer = true});
+  Harness h(ReturningPlayer());
   WriteSave(h.saveDir(), [] {
     SaveStore::Save("Tutorial", false);
     SaveStore::Save("Balance", std::string("lots"));

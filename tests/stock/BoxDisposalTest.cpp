@@ -28,7 +28,7 @@ bool Listed(const std::string& id) {
 }  // namespace
 
 TEST(BoxDisposal, DeletesTheBoxsKeysInBothFilesAndNothingElse) {
-  Harness h;
+  Harness h(ReturningPlayer());
   ASSERT_TRUE(h.Start()) << h.error;
   BoxDataHolder* keep = DeliverBox("Cola", 4, {-1.0f, 0.4f, 1.0f});
   // An id that another id starts with: only keys that start with the disposed id go.

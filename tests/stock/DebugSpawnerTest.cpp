@@ -9,7 +9,7 @@
 #include "engine/ui/InputField.h"
 
 TEST(DebugPanel, BadInputsAreRefusedWithAReasonGoodOnesDeliver) {
-  Harness h;
+  Harness h(ReturningPlayer());
   ASSERT_TRUE(h.Start());
   eng::E().Find("giveName", true)->SetActive(false);
   ASSERT_TRUE(h.Press("DebugToggle"));

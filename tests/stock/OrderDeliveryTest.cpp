@@ -31,7 +31,7 @@ void FillThreeLines(Harness& h) {
 }  // namespace
 
 TEST(OrderDelivery, LinesArriveFourTenthsApartEachChargedAtItsDelivery) {
-  Harness h;
+  Harness h(ReturningPlayer());
   ASSERT_TRUE(h.Start());
   SaveGameData::AddBalance(100.0f);
   FillThreeLines(h);
@@ -81,7 +81,7 @@ TEST(OrderDelivery, LinesArriveFourTenthsApartEachChargedAtItsDelivery) {
 TEST(OrderDelivery, OneBalanceTestABasketEqualToTheBalanceGoesThroughOneCentOverIsRefused) {
   for (const float extra : {0.0f, 0.01f}) {
     SCOPED_TRACE(extra == 0.0f ? "equal" : "one cent over");
-    Harness h;
+    Harness h(ReturningPlayer());
     ASSERT_TRUE(h.Start());
     FillThreeLines(h);
     SaveGameData::AddBalance(16.40f - extra);
@@ -107,7 +107,7 @@ TEST(OrderDelivery, OneBalanceTestABasketEqualToTheBalanceGoesThroughOneCentOver
 }
 
 TEST(OrderDelivery, AFurnitureLineDeliversOneListedFurnitureBox) {
-  Harness h;
+  Harness h(ReturningPlayer());
   ASSERT_TRUE(h.Start());
   SaveGameData::AddBalance(1000.0f);
   ASSERT_TRUE(OpenComputer(h));
@@ -138,7 +138,7 @@ TEST(OrderDelivery, AFurnitureLineDeliversOneListedFurnitureBox) {
 }
 
 TEST(OrderDelivery, ALineWithoutCatalogueEntryIsSkippedWithoutCharge) {
-  Harness h;
+  Harness h(ReturningPlayer());
   ASSERT_TRUE(h.Start());
   SaveGameData::AddBalance(50.0f);
   FillThreeLines(h);
@@ -152,7 +152,7 @@ TEST(OrderDelivery, ALineWithoutCatalogueEntryIsSkippedWithoutCharge) {
 }
 
 TEST(OrderDelivery, ASecondOrderWhileOneRunsIsRefused) {
-  Harness h;
+  Harness h(ReturningPlayer());
   ASSERT_TRUE(h.Start());
   SaveGameData::AddBalance(100.0f);
   FillThreeLines(h);
@@ -169,7 +169,7 @@ TEST(OrderDelivery, ASecondOrderWhileOneRunsIsRefused) {
 }
 
 TEST(OrderDelivery, ClosingTheScreenMidOrderDoesNotStopTheDeliveries) {
-  Harness h;
+  Harness h(ReturningPlayer());
   ASSERT_TRUE(h.Start());
   SaveGameData::AddBalance(100.0f);
   FillThreeLines(h);
@@ -186,7 +186,7 @@ TEST(OrderDelivery, ClosingTheScreenMidOrderDoesNotStopTheDeliveries) {
 }
 
 TEST(OrderDelivery, AnEmptyBasketOrderDeliversNothing) {
-  Harness h;
+  Harness h(ReturningPlayer());
   ASSERT_TRUE(h.Start());
   ASSERT_TRUE(OpenComputer(h));
   h.State();

@@ -10,7 +10,7 @@
 #include "stock/BoxDataHolder.h"
 
 TEST(SpawnBoxMoney, RewardCreditsTheAmountAndShowsItsFixedToast) {
-  Harness h;
+  Harness h(ReturningPlayer());
   ASSERT_TRUE(h.Start());
   h.State();
   Spawner().AddReward(250.0f);
@@ -25,7 +25,7 @@ TEST(SpawnBoxMoney, RewardCreditsTheAmountAndShowsItsFixedToast) {
 }
 
 TEST(SpawnBoxDelivery, EveryCallMakesOneBoxUnderASpawnPointWithItsOwnId) {
-  Harness h;
+  Harness h(ReturningPlayer());
   ASSERT_TRUE(h.Start());
   h.State();
   eng::GameObject* a = Spawner().SpawnCustomBox("Cola", 0);
@@ -45,7 +45,7 @@ TEST(SpawnBoxDelivery, EveryCallMakesOneBoxUnderASpawnPointWithItsOwnId) {
 }
 
 TEST(SpawnBoxDelivery, NoSpawnPointLogsAndCreatesNothingAndTheOrderLineIsNotCharged) {
-  Harness h;
+  Harness h(ReturningPlayer());
   ASSERT_TRUE(h.Start());
   SaveGameData::AddBalance(100.0f);
   Spawner().slots.clear();
