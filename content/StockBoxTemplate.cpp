@@ -24,22 +24,24 @@ const glm::vec3 kBoxSize{0.6f, 0.35f, 0.45f};
 constexpr int kColumns = 4;
 constexpr int kRows = 3;
 
-// The two top flaps swing open and shut with the clips.
+// The two top flaps along the long sides swing open and shut with the clips; carried, the box
+// lies across the view, so open flaps lean out to the left and right, not into the eyes.
 void AddFlaps(eng::GameObject* box, eng::ClipPlayer* clips) {
   const eng::Color flap = Rgb(0.66f, 0.5f, 0.32f);
-  eng::GameObject* left = AddPoint(box, "FlapLeft", {-kBoxSize.x * 0.5f, kBoxSize.y * 0.5f, 0.0f});
-  AddBox(left, "Flap", {kBoxSize.x * 0.25f, 0.0f, 0.0f}, {kBoxSize.x * 0.5f, 0.01f, kBoxSize.z}, flap, false);
-  eng::GameObject* right = AddPoint(box, "FlapRight", {kBoxSize.x * 0.5f, kBoxSize.y * 0.5f, 0.0f});
-  AddBox(right, "Flap", {-kBoxSize.x * 0.25f, 0.0f, 0.0f}, {kBoxSize.x * 0.5f, 0.01f, kBoxSize.z}, flap, false);
+  const float w = kBoxSize.z * 0.5f;
+  eng::GameObject* front = AddPoint(box, "FlapFront", {0.0f, kBoxSize.y * 0.5f, w});
+  AddBox(front, "Flap", {0.0f, 0.0f, -w * 0.5f}, {kBoxSize.x, 0.01f, w}, flap, false);
+  eng::GameObject* back = AddPoint(box, "FlapBack", {0.0f, kBoxSize.y * 0.5f, -w});
+  AddBox(back, "Flap", {0.0f, 0.0f, w * 0.5f}, {kBoxSize.x, 0.01f, w}, flap, false);
   auto swing = [](float from, float to) {
     return [from, to](eng::GameObject& obj, float t) {
       const float a = from + (to - from) * std::min(t, 1.0f);
-      if (eng::GameObject* l = obj.FindChild("FlapLeft")) l->SetLocalEulerAngles({0.0f, 0.0f, a});
-      if (eng::GameObject* r = obj.FindChild("FlapRight")) r->SetLocalEulerAngles({0.0f, 0.0f, -a});
+      if (eng::GameObject* f = obj.FindChild("FlapFront")) f->SetLocalEulerAngles({-a, 0.0f, 0.0f});
+      if (eng::GameObject* b = obj.FindChild("FlapBack")) b->SetLocalEulerAngles({a, 0.0f, 0.0f});
     };
   };
-  clips->AddClip("Open", 0.4f).pose = swing(0.0f, 110.0f);
-  clips->AddClip("Close", 0.4f).pose = swing(110.0f, 0.0f);
+  clips->AddClip("Open", 0.4f).pose = swing(0.0f, 120.0f);
+  clips->AddClip("Close", 0.4f).pose = swing(120.0f, 0.0f);
 }
 
 // Open at the top, so the goods show when the flaps are open; the collider is the whole box.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "StockTestSupport.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "player/FPK_CameraController.h"
@@ -156,4 +157,23 @@ TEST_F(CarryFixture, BoxThatNeverLandsCountsAsLandedAfterFiveSeconds) {
   for (const eng::ObjRef& r : SaveGameData::SaveGameGlobal->slots)
     atPoint |= glm::length(r->position() - SaveStore::Load<glm::vec3>(id + "pos")) < 1e-3f;
   EXPECT_TRUE(atPoint) << "moved back to a box spawn point and saved there";
+}
+
+// A solid item model sits under the box's centre: the landing ray must look past it.
+TEST_F(CarryFixture, LandingRayLooksPastTheBoxsOwnItems) {
+  eng::GameObject* model = box->Slots[5]->GetChild(1);
+  ASSERT_NE(model, nullptr);
+  // Right under the box's centre (the model is scaled 0.4, one column off the middle).
+  auto* solid = model->AddComponent<eng::BoxCollider>();
+  solid->size = {0.5f, 0.1f, 0.5f};
+  solid->center = {0.07f / 0.4f, -0.1f, 0.0f};
+  PickUpByHand();
+  AimAndSettle({0.5f, 0.0f, 0.5f});
+  ASSERT_TRUE(h.Press("dropButton")) << h.error;
+  h.Wait(0.75f);
+  EXPECT_GT(box->gameObject()->position().y, 0.5f);
+  EXPECT_TRUE(G().holdingBox) << "in the air: not landed on its own goods";
+  WaitLanded();
+  EXPECT_FALSE(G().holdingBox);
+  EXPECT_LT(SaveStore::Load<glm::vec3>(id + "pos").y, 0.6f);
 }
