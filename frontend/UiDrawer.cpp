@@ -30,6 +30,12 @@ ImU32 Col(const eng::Color& c, float mul = 1.0f, float alphaMul = 1.0f) {
   return ImGui::ColorConvertFloat4ToU32({c.r * mul, c.g * mul, c.b * mul, c.a * alphaMul});
 }
 
+// The colour with its alpha multiplied by a (a CanvasGroup's fade).
+ImU32 Faded(ImU32 col, float a) {
+  const auto alpha = static_cast<unsigned>(static_cast<float>((col >> IM_COL32_A_SHIFT) & 0xFF) * std::clamp(a, 0.0f, 1.0f) + 0.5f);
+  return (col & ~IM_COL32_A_MASK) | (alpha << IM_COL32_A_SHIFT);
+}
+
 struct Ctx {
   ImDrawList* dl;
   const Fonts& fonts;
@@ -61,7 +67,7 @@ void DrawImage(const Ctx& c, const eng::Image& img, const eng::Rect& r, float mu
   c.dl->AddRectFilled(a, b, Col(img.color, mul, alpha));
 }
 
-void DrawText(const Ctx& c, const eng::Text& t, const eng::Rect& r) {
+void DrawText(const Ctx& c, const eng::Text& t, const eng::Rect& r, float fade) {
   if (t.text.empty()) return;
   std::vector<StyledRun> runs;
   if (t.richText) runs = ParseRichText(t.text, t.color, t.fontSize);
@@ -69,16 +75,16 @@ void DrawText(const Ctx& c, const eng::Text& t, const eng::Rect& r) {
   TextBox box{c.s.Min(r), c.s.Max(r), 0.5f, 0.5f, true, c.s.uniform()};
   if (t.align == eng::Text::Align::Left) box.alignX = 0.0f;
   if (t.align == eng::Text::Align::Right) box.alignX = 1.0f;
-  TextLayout(c.fonts, runs, box).Draw(c.dl);
+  TextLayout(c.fonts, runs, box).Draw(c.dl, fade);
 }
 
-void DrawSlider(const Ctx& c, const eng::Slider& sl, const eng::Rect& r) {
+void DrawSlider(const Ctx& c, const eng::Slider& sl, const eng::Rect& r, float fade) {
   const float u = c.s.uniform();
   ImVec2 a = c.s.Min(r), b = c.s.Max(r);
   const float cy = (a.y + b.y) * 0.5f;
   const float track = std::max(4.0f, (b.y - a.y) * 0.28f);
   const float x = a.x + (b.x - a.x) * sl.normalizedValue();
-  const float alpha = sl.IsInteractable() ? 1.0f : 0.5f;
+  const float alpha = (sl.IsInteractable() ? 1.0f : 0.5f) * std::clamp(fade, 0.0f, 1.0f);
   c.dl->AddRectFilled({a.x, cy - track * 0.5f}, {b.x, cy + track * 0.5f}, IM_COL32(40, 40, 48, static_cast<int>(200 * alpha)),
                       track * 0.5f);
   c.dl->AddRectFilled({a.x, cy - track * 0.5f}, {x, cy + track * 0.5f}, IM_COL32(70, 160, 235, static_cast<int>(255 * alpha)),
@@ -88,11 +94,11 @@ void DrawSlider(const Ctx& c, const eng::Slider& sl, const eng::Rect& r) {
   c.dl->AddCircle({x, cy}, knob, IM_COL32(0, 0, 0, static_cast<int>(90 * alpha)), 24, std::max(1.0f, 2.0f * u));
 }
 
-void DrawInputField(const Ctx& c, const eng::InputField& f, const eng::Rect& r, bool hasImage) {
+void DrawInputField(const Ctx& c, const eng::InputField& f, const eng::Rect& r, bool hasImage, float fade) {
   const float u = c.s.uniform();
   ImVec2 a = c.s.Min(r), b = c.s.Max(r);
-  if (!hasImage) c.dl->AddRectFilled(a, b, IM_COL32(250, 250, 250, 255), 6.0f * u);
-  if (f.isFocused()) c.dl->AddRect(a, b, IM_COL32(70, 160, 235, 255), 6.0f * u, 0, std::max(1.0f, 3.0f * u));
+  if (!hasImage) c.dl->AddRectFilled(a, b, Faded(IM_COL32(250, 250, 250, 255), fade), 6.0f * u);
+  if (f.isFocused()) c.dl->AddRect(a, b, Faded(IM_COL32(70, 160, 235, 255), fade), 6.0f * u, 0, std::max(1.0f, 3.0f * u));
   const float pad = 14.0f * u;
   const float px = std::max(8.0f, (b.y - a.y) * 0.5f);
   ImFont* font = c.fonts.Pick(false, px);
@@ -105,15 +111,16 @@ void DrawInputField(const Ctx& c, const eng::InputField& f, const eng::Rect& r, 
   const float y = (a.y + b.y - px) * 0.5f;
   c.dl->PushClipRect({a.x + pad * 0.5f, a.y}, {b.x - pad * 0.5f, b.y}, true);
   if (!shown.empty())
-    c.dl->AddText(font, px, {x, y}, empty ? IM_COL32(140, 140, 140, 255) : IM_COL32(20, 20, 20, 255), shown.c_str());
+    c.dl->AddText(font, px, {x, y}, Faded(empty ? IM_COL32(140, 140, 140, 255) : IM_COL32(20, 20, 20, 255), fade),
+                  shown.c_str());
   if (f.isFocused() && std::fmod(c.time, 1.0) < 0.55) {
     const float cx = empty ? a.x + pad : x + w + 1.0f;
-    c.dl->AddLine({cx, y}, {cx, y + px}, IM_COL32(20, 20, 20, 255), std::max(1.0f, 2.0f * u));
+    c.dl->AddLine({cx, y}, {cx, y + px}, Faded(IM_COL32(20, 20, 20, 255), fade), std::max(1.0f, 2.0f * u));
   }
   c.dl->PopClipRect();
 }
 
-void DrawScrollBar(const Ctx& c, const eng::ScrollView& sv, const eng::Rect& r) {
+void DrawScrollBar(const Ctx& c, const eng::ScrollView& sv, const eng::Rect& r, float fade) {
   const glm::vec2 max = sv.MaxOffset();
   if (!sv.vertical || max.y <= 0.5f) return;
   const float u = c.s.uniform();
@@ -123,7 +130,7 @@ void DrawScrollBar(const Ctx& c, const eng::ScrollView& sv, const eng::Rect& r) 
   const float barH = std::max(24.0f * u, h * visible);
   const float y = a.y + (h - barH) * std::clamp(sv.offset().y / max.y, 0.0f, 1.0f);
   const float w = 8.0f * u;
-  c.dl->AddRectFilled({b.x - w - 3 * u, y}, {b.x - 3 * u, y + barH}, IM_COL32(255, 255, 255, 110), w * 0.5f);
+  c.dl->AddRectFilled({b.x - w - 3 * u, y}, {b.x - 3 * u, y + barH}, Faded(IM_COL32(255, 255, 255, 110), fade), w * 0.5f);
 }
 
 }  // namespace
@@ -139,19 +146,20 @@ void DrawUi(ImDrawList* dl, const Fonts& fonts, const UiScale& scale, const Poin
     dl->PushClipRect(scale.Min(item.clip), scale.Max(item.clip), true);
     float mul = 1.0f, alpha = 1.0f;
     ButtonTint(c, g, r, mul, alpha);
+    alpha *= item.alpha;
     const eng::Image* img = Enabled<eng::Image>(g);
     if (img) DrawImage(c, *img, r, mul, alpha);
     else if (Enabled<eng::Button>(g))  // a button with no image still needs a face
       dl->AddRectFilled(scale.Min(r), scale.Max(r), Col({0.85f, 0.85f, 0.88f, 1}, mul, alpha), 8.0f * scale.uniform());
-    if (const auto* sl = Enabled<eng::Slider>(g)) DrawSlider(c, *sl, r);
-    if (const auto* f = Enabled<eng::InputField>(g)) DrawInputField(c, *f, r, img != nullptr);
-    if (const auto* t = Enabled<eng::Text>(g)) DrawText(c, *t, r);
+    if (const auto* sl = Enabled<eng::Slider>(g)) DrawSlider(c, *sl, r, item.alpha);
+    if (const auto* f = Enabled<eng::InputField>(g)) DrawInputField(c, *f, r, img != nullptr, item.alpha);
+    if (const auto* t = Enabled<eng::Text>(g)) DrawText(c, *t, r, item.alpha);
     if (const auto* sv = Enabled<eng::ScrollView>(g)) bars.emplace_back(sv, item);
     dl->PopClipRect();
   }
   for (const auto& [sv, item] : bars) {
     dl->PushClipRect(scale.Min(item.clip), scale.Max(item.clip), true);
-    DrawScrollBar(c, *sv, item.rect);
+    DrawScrollBar(c, *sv, item.rect, item.alpha);
     dl->PopClipRect();
   }
 }

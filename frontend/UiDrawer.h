@@ -1,7 +1,8 @@
 #pragma once
 // Draws the UI model: every shown UI object in the model's draw order, its image (colour, fill),
 // text (rich-text colours, bold, sizes), slider, input field and scroll bar, clipped by the
-// scroll views around it. Buttons tint while pressed, hovered or not interactable.
+// scroll views around it and faded by the CanvasGroups above it. Buttons tint while pressed,
+// hovered or not interactable.
 #include <imgui.h>
 
 #include "engine/core/Handle.h"

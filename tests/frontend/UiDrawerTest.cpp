@@ -4,9 +4,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "frontend/UiDrawer.h"
 
 namespace fe {
@@ -122,6 +124,23 @@ TEST_F(UiDrawerTest, ScrollViewClipsItsContent) {
   EXPECT_NEAR(f.clip.y, 300, 0.05f);
   EXPECT_NEAR(f.clip.z, 500, 0.05f);
   EXPECT_NEAR(f.clip.w, 500, 0.05f);
+}
+
+TEST_F(UiDrawerTest, ACanvasGroupFadesTheImagesAndTextsBeneathIt) {
+  eng::Image* panel = Box("Toast", canvas, {500, 500}, {400, 100}, {1, 0, 0, 0.8f});
+  panel->gameObject()->AddComponent<eng::CanvasGroup>()->SetAlpha(0.5f);
+  eng::GameObject* label = eng::E().CreateObject("Label", panel->gameObject());
+  label->AddComponent<eng::RectTransform>()->Stretch();
+  eng::Text* text = label->AddComponent<eng::Text>();
+  text->text = "hello";
+  text->color = kGreen;
+  // The image's own alpha stays part of the look: 0.8 x 0.5.
+  EXPECT_TRUE(Draw(1920, 1080, {1, 0, 0, 0.4f}).any);
+  EXPECT_FALSE(Draw(1920, 1080, {1, 0, 0, 0.8f}).any);
+  EXPECT_TRUE(Draw(1920, 1080, {0, 1, 0, 0.5f}).any);
+  EXPECT_FALSE(Draw(1920, 1080, kGreen).any);
+  Box("Outside", canvas, {1200, 500}, {100, 100}, kRed);
+  EXPECT_TRUE(Draw(1920, 1080, kRed).any) << "only the group's subtree fades";
 }
 
 }  // namespace
