@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/CanvasGroup.h"
 #include "shop_state/Toast.h"
 
 namespace {
+// Fades the whole toast; its texts and images keep their own colours (a translucent strip stays
+// translucent).
 void SetAlpha(eng::GameObject* g, float a) {
-  for (eng::Text* t : g->GetComponentsInChildren<eng::Text>(true)) t->color.a = a;
-  for (eng::Image* i : g->GetComponentsInChildren<eng::Image>(true)) i->color.a = a;
+  eng::CanvasGroup* group = g->GetComponent<eng::CanvasGroup>();
+  if (!group) group = g->AddComponent<eng::CanvasGroup>();
+  group->SetAlpha(a);
 }
 }  // namespace
 

@@ -3,7 +3,10 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiModule.h"
 #include "shop_state/AutoDestroy.h"
 #include "shop_state/GlobalVariables.h"
 #include "shop_state/NotificationHandler.h"
@@ -68,11 +71,22 @@ TEST(Toasts, ToastRisesAndFades) {
   h.Frames(1);
   eng::GameObject* toast = eng::E().Find("Notifications", true)->GetChild(0);
   const float y0 = toast->localPosition.y;
-  eng::Text* label = toast->GetChild(0)->GetChild(0)->GetComponent<eng::Text>();
-  EXPECT_EQ(label->color.a, 1.0f);
+  eng::GameObject* labelObj = toast->GetChild(0)->GetChild(0);
+  eng::Image* strip = toast->GetChild(0)->GetComponent<eng::Image>();
+  const float stripAlpha = strip->color.a;
+  ASSERT_LT(stripAlpha, 1.0f) << "the strip is translucent";
+  // The alpha the window draws the label with.
+  auto drawnAlpha = [&] {
+    for (const auto& item : eng::E().Get<eng::UiModule>().DrawList())
+      if (item.object == labelObj) return item.alpha * labelObj->GetComponent<eng::Text>()->color.a;
+    return -1.0f;
+  };
+  EXPECT_EQ(drawnAlpha(), 1.0f);
   h.Wait(2.8f);
   EXPECT_LT(toast->localPosition.y, y0) << "risen (up is -y)";
-  EXPECT_LT(label->color.a, 0.5f);
+  EXPECT_GE(drawnAlpha(), 0.0f);
+  EXPECT_LT(drawnAlpha(), 0.5f);
+  EXPECT_EQ(strip->color.a, stripAlpha) << "the fade keeps the strip's own look";
 }
 
 TEST(Toasts, TemplateWithoutLabelPathStillShowsAndChimes) {
