@@ -32,9 +32,12 @@ uint64_t AudioSystem::Start(AudioSource& src, const ClipPtr& clip, float volumeS
   log_.push_back(std::move(p));
 
   if (voiceLimit > 0 && int(voices_.size()) >= voiceLimit) {
+    // The oldest one-shot, else the oldest sound that ends by itself; looping music is never
+    // taken (with nothing else to take, the new sound plays over the limit).
     auto oldest = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.oneShot; });
-    if (oldest == voices_.end()) oldest = voices_.begin();
-    voices_.erase(oldest);
+    if (oldest == voices_.end())
+      oldest = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.loop; });
+    if (oldest != voices_.end()) voices_.erase(oldest);
   }
   Voice v;
   v.id = nextVoice_++;

@@ -86,6 +86,24 @@ TEST_F(AudioTest, VoiceLimitDropsTheOldestOneShotNeverTheMusic) {
   EXPECT_FALSE(music->isPlaying());
 }
 
+TEST_F(AudioTest, AVoiceLimitFullOfMusicTakesNoMusic) {
+  auto& sys = AudioSystem::Get();
+  sys.voiceLimit = 1;
+  eng::GameObject* m = Engine::Get().CreateObject("Music");
+  auto* music = m->AddComponent<eng::BackgroundMusic>();
+  music->music = AudioClip::Make("theme", 2.0f);
+  music->Play();
+  source->clip = list->At(0);
+  source->Play();  // a sound that ends by itself goes first
+  EXPECT_TRUE(music->isPlaying());
+  source->PlayOneShot(list->At(1));
+  EXPECT_TRUE(music->isPlaying());
+  EXPECT_FALSE(source->isPlaying());
+  ASSERT_EQ(sys.voices().size(), 2u);
+  EXPECT_EQ(sys.voices()[0].clip->name, "theme");
+  EXPECT_EQ(sys.voices()[1].clip->name, "clip1");
+}
+
 TEST_F(AudioTest, SoundsStopWithTheirSourceAndHiddenSourcesRefuse) {
   auto& sys = AudioSystem::Get();
   source->PlayOneShot(list->At(0));
