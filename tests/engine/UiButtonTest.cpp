@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
 #include "engine/ui/UiTestDriver.h"
+#include "tests/engine/UiCanvasFixture.h"
 
 namespace {
 
@@ -32,23 +33,11 @@ class Counter : public eng::Behaviour<Counter> {
   }
 };
 
-class UiButtonTest : public ::testing::Test {
+class UiButtonTest : public eng::testing::UiCanvasTest {
  protected:
-  void SetUp() override {
-    Engine::Reset();
-    Engine::Get().log.echo = false;
-    canvas = Engine::Get().CreateObject("Canvas");
-    canvas->AddComponent<eng::Canvas>();
-  }
-  void TearDown() override { Engine::Reset(); }
-
   Button* MakeButton(const std::string& name, glm::vec2 pos = {0, 0}, GameObject* parent = nullptr) {
-    GameObject* g = Engine::Get().CreateObject(name, parent ? parent : canvas);
-    g->AddComponent<eng::RectTransform>()->Place({0.5f, 0.5f}, pos, {200, 100});
-    return g->AddComponent<Button>();
+    return Widget<Button>(name, pos, {200, 100}, parent);
   }
-
-  GameObject* canvas = nullptr;
 };
 
 TEST_F(UiButtonTest, RemoveAllListenersKeepsSceneWiredOnes) {

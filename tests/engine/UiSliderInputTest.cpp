@@ -13,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiModule.h"
 #include "engine/ui/UiTestDriver.h"
+#include "tests/engine/UiCanvasFixture.h"
 
 namespace {
 
@@ -33,22 +34,12 @@ class Settings : public eng::Behaviour<Settings> {
   }
 };
 
-class UiSliderInputTest : public ::testing::Test {
+class UiSliderInputTest : public eng::testing::UiCanvasTest {
  protected:
-  void SetUp() override {
-    Engine::Reset();
-    Engine::Get().log.echo = false;
-    canvas = Engine::Get().CreateObject("Canvas");
-    canvas->AddComponent<eng::Canvas>();
-  }
-  void TearDown() override { Engine::Reset(); }
   template <class T>
   T* Make(const std::string& name, glm::vec2 pos = {0, 0}, glm::vec2 size = {400, 80}) {
-    GameObject* g = Engine::Get().CreateObject(name, canvas);
-    g->AddComponent<eng::RectTransform>()->Place({0.5f, 0.5f}, pos, size);
-    return g->AddComponent<T>();
+    return Widget<T>(name, pos, size);
   }
-  GameObject* canvas = nullptr;
 };
 
 TEST_F(UiSliderInputTest, SliderClampsRoundsAndNotifiesOnlyOnChange) {
