@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Handle.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "frontend/GlProgram.h"
 #include "frontend/GpuMesh.h"
@@ -19,9 +20,10 @@ class Camera;
 
 namespace fe {
 
-// What the last drawn frame saw, for placing world texts.
+// What the last drawn frame saw, for placing world texts. The camera is a handle: the next
+// frame may tear it down before the next Render.
 struct ViewInfo {
-  const eng::Camera* camera = nullptr;
+  eng::Ref<eng::Camera> camera;
   float aspect = 1.0f;
   float nearClip = 0.1f, farClip = 100.0f;
 };
