@@ -7,20 +7,25 @@
 namespace fe {
 namespace {
 
+// True when a shader compiled or a program linked; otherwise the driver's message is logged.
+template <class GetStatus, class GetLog>
+bool Succeeded(GLuint id, GLenum status, GetStatus getStatus, GetLog getLog, const std::string& what) {
+  GLint ok = 0;
+  getStatus(id, status, &ok);
+  if (ok) return true;
+  char msg[2048] = "";
+  getLog(id, sizeof msg, nullptr, msg);
+  eng::Log::Error(what + ": " + msg);
+  return false;
+}
+
 GLuint Compile(const char* name, GLenum stage, const char* src) {
   GLuint s = glCreateShader(stage);
   glShaderSource(s, 1, &src, nullptr);
   glCompileShader(s);
-  GLint ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char msg[2048];
-    glGetShaderInfoLog(s, sizeof msg, nullptr, msg);
-    eng::Log::Error(std::string("shader ") + name + ": " + msg);
-    glDeleteShader(s);
-    return 0;
-  }
-  return s;
+  if (Succeeded(s, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, std::string("shader ") + name)) return s;
+  glDeleteShader(s);
+  return 0;
 }
 
 }  // namespace
@@ -32,22 +37,22 @@ GlProgram::~GlProgram() {
 bool GlProgram::Build(const char* name, const char* vertex, const char* fragment) {
   GLuint vs = Compile(name, GL_VERTEX_SHADER, vertex);
   GLuint fs = fragment ? Compile(name, GL_FRAGMENT_SHADER, fragment) : 0;
-  if (!vs || (fragment && !fs)) return false;
-  id_ = glCreateProgram();
-  glAttachShader(id_, vs);
-  if (fs) glAttachShader(id_, fs);
-  glLinkProgram(id_);
-  glDeleteShader(vs);
-  if (fs) glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(id_, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char msg[2048];
-    glGetProgramInfoLog(id_, sizeof msg, nullptr, msg);
-    eng::Log::Error(std::string("program ") + name + ": " + msg);
-    return false;
+  bool ok = vs && (!fragment || fs);
+  if (ok) {
+    id_ = glCreateProgram();
+    glAttachShader(id_, vs);
+    if (fs) glAttachShader(id_, fs);
+    glLinkProgram(id_);
+    ok = Succeeded(id_, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, std::string("program ") + name);
+    if (!ok) {
+      glDeleteProgram(id_);
+      id_ = 0;
+    }
   }
-  return true;
+  // A stage that compiled is freed also when its partner failed (deleting 0 does nothing).
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  return ok;
 }
 
 GLint GlProgram::Loc(const char* name) {
