@@ -259,3 +259,33 @@ TEST_F(LookRay, TheEraserOnABarOfAnOpenShopToastsEveryFrameAndFreezesTheLaterBut
 
 }  // namespace
 }  // namespace lookray
+
+namespace lookray {
+namespace {
+
+TEST_F(LookRay, ABarAimedAgainAfterLookingAwayShowsItsPromptAgain) {
+  Fake* bar = Target("BarOne", Raycasting::kShelfBar, Ahead(2.5f));
+  g->holdingBox = true;
+  AimAt("BarOne");
+  ASSERT_TRUE(bar->fillPrompt->activeSelf());
+  AimAtNothing();
+  EXPECT_FALSE(bar->fillPrompt->activeSelf());
+  EXPECT_EQ(Shown(), std::set<std::string>{});
+  AimAt("BarOne");
+  EXPECT_TRUE(bar->fillPrompt->activeSelf());
+  EXPECT_EQ(Shown(), std::set<std::string>{"Fill"});
+
+  // During a fill the aimed bar is remembered without a prompt, shown again once the aim left it.
+  g->moveProgress = true;
+  h.Frames(1);
+  EXPECT_FALSE(bar->fillPrompt->activeSelf());
+  g->moveProgress = false;
+  h.Frames(1);
+  EXPECT_FALSE(bar->fillPrompt->activeSelf());
+  AimAtNothing();
+  AimAt("BarOne");
+  EXPECT_TRUE(bar->fillPrompt->activeSelf());
+}
+
+}  // namespace
+}  // namespace lookray
