@@ -1,8 +1,8 @@
 #pragma once
 // The audio model. Every play is recorded (tests read the log in headless runs); sounds still
-// playing are voices that the window mixes. At most voiceLimit voices sound at once: a new
-// sound over the limit takes the place of the oldest one-shot, else of the oldest sound that ends
-// by itself (looping music is never taken).
+// playing are voices that the window mixes. A new sound over voiceLimit takes the place of the
+// oldest one-shot, else of the oldest sound that ends by itself; looping music is never taken
+// (with nothing else to take, the new sound plays over the limit).
 #include <cstdint>
 #include <string>
 #include <vector>
