@@ -13,7 +13,8 @@ namespace eng {
 
 namespace {
 
-// The launcher's full path, looked up before forking so the child only calls exec.
+// The launcher's full path, looked up before forking so the child only calls exec. Only
+// absolute PATH entries count: a relative one would run whatever xdg-open the working folder holds.
 std::string FindLauncher() {
   const char* path = std::getenv("PATH");
   std::string_view dirs = path ? path : "/usr/local/bin:/usr/bin:/bin";
@@ -21,7 +22,7 @@ std::string FindLauncher() {
     const size_t colon = dirs.find(':');
     std::string dir(dirs.substr(0, colon));
     dirs = colon == std::string_view::npos ? std::string_view{} : dirs.substr(colon + 1);
-    if (dir.empty()) continue;
+    if (dir.empty() || dir.front() != '/') continue;
     std::string full = dir + "/xdg-open";
     if (access(full.c_str(), X_OK) == 0) return full;
   }

@@ -4,7 +4,8 @@
 //
 // OpenLink accepts only what IsOpenableLink allows; anything else is refused with an error
 // logged. An accepted link is recorded; outside headless runs it is also handed to xdg-open as
-// a single argument (fork and exec, no shell), without waiting for the browser.
+// a single argument (fork and exec, no shell; found in absolute PATH entries only), without
+// waiting for the browser.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -101,6 +101,37 @@ TEST(OpenLinkTest, WindowRunHandsTheLinkToTheLauncherAsOneArgument) {
   Engine::Reset();
 }
 
+// A relative PATH entry names whatever folder the game runs in: its xdg-open is never started.
+TEST(OpenLinkTest, TheLauncherIsLookedUpOnlyInAbsolutePathEntries) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("cs_openlink_rel_" + std::to_string(::getpid()));
+  for (const char* sub : {"here", "abs"}) {
+    fs::create_directories(dir / sub);
+    std::ofstream script(dir / sub / "xdg-open");
+    script << "#!/bin/sh\n: > '" << (dir / sub).string() << "/ran'\n";  // no PATH needed
+    script.close();
+    fs::permissions(dir / sub / "xdg-open", fs::perms::owner_all);
+  }
+  const fs::path oldCwd = fs::current_path();
+  fs::current_path(dir);
+  const char* oldPath = std::getenv("PATH");
+  const std::string saved = oldPath ? oldPath : "";
+  ::setenv("PATH", ("here:" + (dir / "abs").string()).c_str(), 1);
+
+  Engine::Reset();
+  Engine::Get().headless = false;
+  EXPECT_TRUE(AppServices::Get().OpenLink("https://example.com/"));
+  for (int i = 0; i < 200 && !fs::exists(dir / "abs" / "ran"); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(fs::exists(dir / "abs" / "ran"));
+  EXPECT_FALSE(fs::exists(dir / "here" / "ran"));
+
+  ::setenv("PATH", saved.c_str(), 1);
+  fs::current_path(oldCwd);
+  fs::remove_all(dir);
+  Engine::Reset();
+}
+
 TEST(OpenLinkTest, TargetFrameRate) {
   Engine::Reset();
   AppServices::Get().SetTargetFrameRate(60);
