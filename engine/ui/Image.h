@@ -2,6 +2,7 @@
 // A drawn rectangle: a panel, an icon, a bar. Sprites are named; the window maps names to
 // textures (an unknown or empty name draws a plain rectangle in the colour).
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Color.h"
@@ -21,7 +22,8 @@ class Image : public Behaviour<Image> {
   bool raycastTarget = false;
 
   float fillAmount() const { return fillAmount_; }
-  void SetFillAmount(float v) { fillAmount_ = std::clamp(v, 0.0f, 1.0f); }
+  // Clamped to [0, 1]; a non-number reads 0, as CanvasGroup's alpha does.
+  void SetFillAmount(float v) { fillAmount_ = std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f); }
 
  private:
   float fillAmount_ = 1.0f;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -286,6 +288,21 @@ TEST(RichTextTest, ColourRunsNestAndPop) {
   EXPECT_EQ(runs[3].color, (eng::Color{1, 0, 0, 1}));
   EXPECT_EQ(runs[4].text, "e");
   EXPECT_FALSE(runs[4].colored);
+}
+
+// A bar fed a bad ratio (0 / 0 somewhere) draws empty rather than with NaN edges.
+TEST_F(UiButtonTest, ImageFillAmountClampsAndANonNumberReadsEmpty) {
+  eng::Image* img = Widget<eng::Image>("Bar", {0, 0}, {400, 40});
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    float in, out;
+  };
+  for (Case c : {Case{0.3f, 0.3f}, Case{-1.0f, 0.0f}, Case{2.0f, 1.0f}, Case{std::nanf(""), 0.0f}, Case{inf, 1.0f},
+                 Case{-inf, 0.0f}}) {
+    img->SetFillAmount(0.5f);
+    img->SetFillAmount(c.in);
+    EXPECT_EQ(img->fillAmount(), c.out) << c.in;
+  }
 }
 
 }  // namespace
