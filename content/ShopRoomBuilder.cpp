@@ -69,6 +69,12 @@ void BuildShopRoom(ShopScene& s) {
   WallX(room, "CornerWallFront", -5.0f, 6.0f, 12.0f, 0.0f, kWallHeight, kWall);
   WallZ(room, "CornerWallSide", 6.0f, -13.0f, -5.0f, 0.0f, kWallHeight, kWall);
 
+  // A ceiling over the whole footprint. It casts no shadow, so the sun still lights the floor, and
+  // has no collider: nothing stands on it and the look-ray never needs it.
+  AddBox(room, "Ceiling", {3.0f, kWallHeight + 0.05f, -4.0f}, {18.4f, 0.1f, 18.4f}, Rgb(0.95f, 0.94f, 0.9f), false)
+      ->GetComponent<eng::MeshRenderer>()
+      ->castShadows = false;
+
   // The plain walls take the shop colour once colouring is bought.
   for (eng::GameObject* parent : {room, front})
     for (const eng::ObjRef& r : parent->children())
