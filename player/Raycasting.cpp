@@ -105,6 +105,19 @@ void Raycasting::Bind(eng::Button* button, eng::Component& target, std::function
       this);
 }
 
+void Raycasting::Offer(const eng::ObjRef& shown, const eng::Ref<eng::Button>& button, eng::Component* target,
+                       int layer, bool (*ok)(), const std::function<void(eng::Component&)>& op) {
+  if (target && op) {
+    Bind(button.get(), *target, [layer, ok, ref = eng::Ref<eng::Component>(target)] {
+      return ref->gameObject()->layer == layer && ok();
+    }, op);
+    Show(shown, true);
+  } else {
+    Unbind(button);
+    Show(shown, false);
+  }
+}
+
 void Raycasting::Update() {
   GlobalVariables* g = G();
   eng::GameObject* cam = cameraRaycast.get();
@@ -158,15 +171,7 @@ void Raycasting::InteractBlock(eng::GameObject& obj, int layer) {
   GlobalVariables& g = *G();
   const AimKind& k = kinds[kInteractable];
   eng::Component* c = layer == kInteractable && InteractOk() ? k.Find(obj) : nullptr;
-  if (c && k.use) {
-    Bind(g.InteractButton.get(), *c, [layer, ref = eng::Ref<eng::Component>(c)] {
-      return ref->gameObject()->layer == layer && InteractOk();
-    }, k.use);
-    Show(g.Interact, true);
-  } else {
-    Unbind(g.InteractButton);
-    Show(g.Interact, false);
-  }
+  Offer(g.Interact, g.InteractButton, c, layer, InteractOk, k.use);
 }
 
 bool Raycasting::EraseBlock(eng::GameObject& obj, int layer) {
@@ -221,18 +226,10 @@ void Raycasting::PriceTagBlock(eng::GameObject& obj, int layer) {
 
 void Raycasting::DestroyBlock(eng::GameObject& obj, int layer) {
   GlobalVariables& g = *G();
-  Unbind(g.DestroyButton);
   const bool fixture = layer == kSideCashier || layer == kVendingMachine;
   const AimKind& k = kinds[fixture ? layer : 0];
   eng::Component* c = fixture && DestroyOk() ? k.Find(obj) : nullptr;
-  if (c && k.destroy) {
-    Bind(g.DestroyButton.get(), *c, [layer, ref = eng::Ref<eng::Component>(c)] {
-      return ref->gameObject()->layer == layer && DestroyOk();
-    }, k.destroy);
-    Show(g.DestroyB, true);
-  } else {
-    Show(g.DestroyB, false);
-  }
+  Offer(g.DestroyB, g.DestroyButton, c, layer, DestroyOk, k.destroy);
 }
 
 void Raycasting::MoveBlock(eng::GameObject& obj, int layer) {
@@ -240,30 +237,14 @@ void Raycasting::MoveBlock(eng::GameObject& obj, int layer) {
   const bool fixture = layer == kShelfUnit || layer == kSideCashier || layer == kVendingMachine;
   const AimKind& k = kinds[fixture ? layer : 0];
   eng::Component* c = fixture && FreeHandsOk() ? k.Find(obj) : nullptr;
-  if (c && k.use) {
-    Bind(g.MoveButton.get(), *c, [layer, ref = eng::Ref<eng::Component>(c)] {
-      return ref->gameObject()->layer == layer && FreeHandsOk();
-    }, k.use);
-    Show(g.Move, true);
-  } else {
-    Show(g.Move, false);
-    Unbind(g.MoveButton);
-  }
+  Offer(g.Move, g.MoveButton, c, layer, FreeHandsOk, k.use);
 }
 
 void Raycasting::UnpackBlock(eng::GameObject& obj, int layer) {
   GlobalVariables& g = *G();
   const AimKind& k = kinds[kFurnitureBox];
   eng::Component* c = layer == kFurnitureBox && FreeHandsOk() ? k.Find(obj) : nullptr;
-  if (c && k.use) {
-    Bind(g.UnpackButton.get(), *c, [layer, ref = eng::Ref<eng::Component>(c)] {
-      return ref->gameObject()->layer == layer && FreeHandsOk();
-    }, k.use);
-    Show(g.Unpack, true);
-  } else {
-    Show(g.Unpack, false);
-    Unbind(g.UnpackButton);
-  }
+  Offer(g.Unpack, g.UnpackButton, c, layer, FreeHandsOk, k.use);
 }
 
 void Raycasting::FillBlock(eng::GameObject& obj, int layer) {

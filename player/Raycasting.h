@@ -72,6 +72,10 @@ class Raycasting : public eng::Behaviour<Raycasting> {
   void ForgetFillBar(bool bothPrompts);
   void ForgetEraseBar(bool bothPrompts);
   void SwitchOffPriceAnimator();
+  // Shows `shown` with `button` bound to op on target while the aim stays on the layer and ok()
+  // holds; without a target or an op the button is hidden and unbound.
+  void Offer(const eng::ObjRef& shown, const eng::Ref<eng::Button>& button, eng::Component* target, int layer,
+             bool (*ok)(), const std::function<void(eng::Component&)>& op);
   void Bind(eng::Button* button, eng::Component& target, std::function<bool()> gate,
             const std::function<void(eng::Component&)>& op);
 };
