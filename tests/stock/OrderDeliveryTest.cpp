@@ -28,6 +28,14 @@ void FillThreeLines(Harness& h) {
   ASSERT_TRUE(h.Press("BasketButton"));
 }
 
+// With 100 to spend: the three lines ordered, the first of them delivered.
+void OrderThreeLinesHalfASecondAgo(Harness& h) {
+  SaveGameData::AddBalance(100.0f);
+  FillThreeLines(h);
+  ASSERT_TRUE(h.Press("OrderItem"));
+  h.Wait(0.5f);
+}
+
 }  // namespace
 
 TEST(OrderDelivery, LinesArriveFourTenthsApartEachChargedAtItsDelivery) {
@@ -154,10 +162,7 @@ TEST(OrderDelivery, ALineWithoutCatalogueEntryIsSkippedWithoutCharge) {
 TEST(OrderDelivery, ASecondOrderWhileOneRunsIsRefused) {
   Harness h(ReturningPlayer());
   ASSERT_TRUE(h.Start());
-  SaveGameData::AddBalance(100.0f);
-  FillThreeLines(h);
-  ASSERT_TRUE(h.Press("OrderItem"));
-  h.Wait(0.5f);
+  OrderThreeLinesHalfASecondAgo(h);
   EXPECT_FALSE(h.Press("OrderItem")) << "the blocker covers the screen";
   Basket().StartOrder();  // and the order itself refuses
   EXPECT_TRUE(Basket().OrderRunning());
@@ -171,10 +176,7 @@ TEST(OrderDelivery, ASecondOrderWhileOneRunsIsRefused) {
 TEST(OrderDelivery, ClosingTheScreenMidOrderDoesNotStopTheDeliveries) {
   Harness h(ReturningPlayer());
   ASSERT_TRUE(h.Start());
-  SaveGameData::AddBalance(100.0f);
-  FillThreeLines(h);
-  ASSERT_TRUE(h.Press("OrderItem"));
-  h.Wait(0.5f);
+  OrderThreeLinesHalfASecondAgo(h);
   ASSERT_TRUE(h.Press("CloseComputer")) << "the close button stays above the blocker";
   EXPECT_FALSE(Shown("ComputerUI"));
   h.Wait(1.0f);
