@@ -6,6 +6,7 @@
 
 #include "StockTestSupport.h"
 #include "engine/anim/Animator.h"
+#include "engine/physics/BoxCollider.h"
 #include "shop_state/GlobalVariables.h"
 #include "shop_state/SaveGameData.h"
 #include "stock/BoxDestroyer.h"
@@ -66,6 +67,29 @@ TEST(BoxDisposal, DeletesTheBoxsKeysInBothFilesAndNothingElse) {
   ASSERT_TRUE(h.Reload()) << h.error;
   EXPECT_EQ(FindBox(id), nullptr);
   EXPECT_NE(FindBox(keepId), nullptr);
+}
+
+// The zone may meet a collider on a part of the box (a flap, a handle): the box it belongs to goes.
+TEST(BoxDisposal, AColliderOnAPartOfTheBoxDisposesTheWholeBox) {
+  Harness h(ReturningPlayer());
+  ASSERT_TRUE(h.Start()) << h.error;
+  BoxDataHolder* box = DeliverBox("Cola", 2, {-1.0f, 0.4f, 1.0f});
+  h.Wait(0.3f);
+  const std::string id = box->UniqueID;
+  ASSERT_EQ(SlotKeys(id).size(), 2u);
+  eng::GameObject* part = eng::E().CreateObject("Handle", box->gameObject()->self());
+  part->layer = BoxDataHolder::kLayer;
+  auto* partCollider = part->AddComponent<eng::BoxCollider>();
+  partCollider->size = {0.1f, 0.1f, 0.1f};
+
+  Zone()->OnTriggerEnter(*partCollider);
+  EXPECT_TRUE(Zone()->destroyProgress);
+  EXPECT_TRUE(box->disposing);
+  EXPECT_NE(box->gameObject()->layer, BoxDataHolder::kLayer) << "the box itself leaves the box layer";
+  h.Wait(0.2f);
+  EXPECT_EQ(FindBox(id), nullptr);
+  EXPECT_TRUE(SlotKeys(id).empty());
+  EXPECT_FALSE(Listed(id));
 }
 
 TEST(BoxDisposal, ThrownIntoTheBinItGoesOnlyAfterItLands) {
