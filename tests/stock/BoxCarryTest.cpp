@@ -141,6 +141,23 @@ TEST_F(CarryFixture, DoubleTapsOnPickUpAndDropDoOneEach) {
   EXPECT_FALSE(G().holdingBox);
 }
 
+// A shelf fill or a fixture placement owns the hands: the carried box stays until it ends.
+TEST_F(CarryFixture, DropWaitsForAFillOrAPlacementToEnd) {
+  PickUpByHand();
+  AimAndSettle({0.5f, 0.0f, 0.5f});
+  for (bool GlobalVariables::*busy : {&GlobalVariables::moveProgress, &GlobalVariables::buildingPlaceMode}) {
+    G().*busy = true;
+    box->DropObjectStart();
+    EXPECT_FALSE(box->dropinProgress);
+    EXPECT_TRUE(G().holdingBox);
+    G().*busy = false;
+  }
+  box->DropObjectStart();
+  EXPECT_TRUE(box->dropinProgress);
+  WaitLanded();
+  EXPECT_FALSE(G().holdingBox);
+}
+
 TEST_F(CarryFixture, BoxThatNeverLandsCountsAsLandedAfterFiveSeconds) {
   PickUpByHand();
   AimAndSettle({0.5f, 0.0f, 0.5f});
