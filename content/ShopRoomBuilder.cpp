@@ -83,7 +83,10 @@ void BuildShopRoom(ShopScene& s) {
   eng::GameObject* sun = e.CreateObject("Sun", s.root);
   sun->SetEulerAngles({50.0f, 150.0f, 0.0f});  // from behind the entrance, onto the walls a customer sees
   auto* light = sun->AddComponent<eng::Light>();
-  light->intensity = 1.0f;
+  // The sun reaches little of the inside through the front, so a strong, warm fill stands in
+  // for the shop's ceiling lights.
+  light->intensity = 0.75f;
+  light->ambient = {0.62f, 0.6f, 0.56f, 1.0f};
 }
 
 }  // namespace content
