@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "engine/core/Guid.h"
 #include "engine/core/Numbers.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/save/SaveStore.h"
@@ -103,6 +104,10 @@ void SaveGameData::SaveExpandLV2() { SaveStore::Save("ShopExpandedLV2", shopExpa
 size_t SaveGameData::DeleteKeysOf(const std::string& id, const std::string& file) {
   if (id.empty()) {
     eng::Log::Error("DeleteKeysOf: refused an empty id (it would delete every key of " + file + ")");
+    return 0;
+  }
+  if (!eng::IsGuid(id)) {  // from a damaged save: as a prefix it could reach other objects' keys
+    eng::Log::Error("DeleteKeysOf: refused \"" + id + "\", which is no object id; no key of " + file + " deleted");
     return 0;
   }
   return SaveStore::DeleteKeysWithPrefix(id, file).size();

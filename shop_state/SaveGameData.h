@@ -66,7 +66,8 @@ class SaveGameData : public eng::Behaviour<SaveGameData> {
   static void SaveExpandLV2();
 
   // Deletes every key of the file that starts with the object's id. An empty id is refused: a key
-  // "containing" it would be every key of the shop. Returns how many keys went.
+  // "containing" it would be every key of the shop; so is any id that is not a GUID, whose keys
+  // could start other objects' keys. Returns how many keys went.
   static size_t DeleteKeysOf(const std::string& id, const std::string& file);
   static size_t DeleteKeysOf(const std::string& id);
 

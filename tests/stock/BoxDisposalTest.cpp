@@ -69,6 +69,29 @@ TEST(BoxDisposal, DeletesTheBoxsKeysInBothFilesAndNothingElse) {
   EXPECT_NE(FindBox(keepId), nullptr);
 }
 
+// A box restored from a damaged save may carry an id that is no id at all: "b" would start the
+// keys of every box whose id starts with b. Its disposal deletes no keys, and others' stay.
+TEST(BoxDisposal, ABoxWhoseIdIsNoIdDeletesNoKeys) {
+  Harness h(ReturningPlayer());
+  ASSERT_TRUE(h.Start()) << h.error;
+  BoxDataHolder* keep = DeliverBox("Cola", 4, {-1.0f, 0.4f, 1.0f}, "b0b0b0b0-0000-4000-8000-000000000001");
+  BoxDataHolder* odd = DeliverBox("Milk", 3, {1.0f, 0.4f, 1.0f}, "b");
+  h.Wait(0.3f);
+  const std::string keepId = keep->UniqueID;
+  SaveStore::Save(keepId + "pos", glm::vec3(-1.0f, 0.175f, 1.0f));
+  SaveGameData::SaveBigBoxList();  // "bigBoxData" starts with b too
+  ASSERT_EQ(SlotKeys(keepId).size(), 4u);
+
+  odd->gameObject()->SetPosition(OverTheBin());
+  for (int i = 0; i < 120 && FindBox("b"); ++i) h.Frames(1);
+  EXPECT_EQ(FindBox("b"), nullptr) << "the box itself still goes";
+  EXPECT_FALSE(Listed("b"));
+  EXPECT_EQ(SlotKeys(keepId).size(), 4u);
+  EXPECT_TRUE(SaveStore::KeyExists(keepId + "pos"));
+  EXPECT_TRUE(SaveStore::KeyExists("bigBoxData"));
+  EXPECT_FALSE(h.Errors().empty());
+}
+
 // The zone may meet a collider on a part of the box (a flap, a handle): the box it belongs to goes.
 TEST(BoxDisposal, AColliderOnAPartOfTheBoxDisposesTheWholeBox) {
   Harness h(ReturningPlayer());
