@@ -31,9 +31,9 @@ void BuildDebugPanel(ShopScene& s, SpawnBox* spawner) {
   box->onClick.AddPersistentListener(d, "SpawnBox");
   d->spawnButton = box->gameObject();
   const eng::Ref<DebugSpawner> ref(d);
-  eng::Button* hundred = AddButton(panel, "DebugMoney100", "+100$", kTopLeft, {160.0f, 290.0f}, {280.0f, 70.0f});
+  eng::Button* hundred = AddButton(panel, "DebugMoney100", "+100$", kTopLeft, {160.0f, 290.0f}, {260.0f, 70.0f});
   hundred->onClick.AddPersistentListener([ref] { ref->GiveMoney(100.0f); }, d);
-  eng::Button* thousand = AddButton(panel, "DebugMoney1000", "+1000$", kTopLeft, {440.0f, 290.0f}, {280.0f, 70.0f});
+  eng::Button* thousand = AddButton(panel, "DebugMoney1000", "+1000$", kTopLeft, {440.0f, 290.0f}, {260.0f, 70.0f});
   thousand->onClick.AddPersistentListener([ref] { ref->GiveMoney(1000.0f); }, d);
   d->resultText = AddLabel(panel, "DebugResult", "", kTopLeft, {300.0f, 400.0f}, {560.0f, 90.0f}, 26.0f);
   // The fixture ghosts join the panel with build mode.
