@@ -44,6 +44,9 @@ bool Whole(const std::string& s, int& v) {
   return r.ec == std::errc() && r.ptr == end;
 }
 
+// Saved strings may hold any bytes: ones that are no UTF-8 print as U+FFFD instead of throwing.
+std::string Line(const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+
 struct Runner {
   Harness& h;
   std::ostream& out;
@@ -110,13 +113,13 @@ struct Runner {
       nlohmann::json list = nlohmann::json::array();
       for (const auto& [name, pos] : h.Objects(t.size() > 1 ? t[1] : std::string()))
         list.push_back({{"name", name}, {"position", VectorJson(pos)}});
-      out << list.dump() << "\n";
+      out << Line(list) << "\n";
     } else if (c == "state") {
       if (!Args(t, 0, 0)) return false;
-      out << h.State().dump() << "\n";
+      out << Line(h.State()) << "\n";
     } else if (c == "keys") {
       if (!Args(t, 0, 1)) return false;
-      out << h.Keys(t.size() > 1 ? t[1] : std::string()).dump() << "\n";
+      out << Line(h.Keys(t.size() > 1 ? t[1] : std::string())) << "\n";
     } else if (c == "reload") {
       if (!Args(t, 0, 0)) return false;
       if (!h.Reload()) return Fail();
