@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FreshEngineTest.h"
 #include "engine/core/Engine.h"
 #include "engine/headmotion/HeadMotionEffect.h"
 
@@ -15,14 +16,7 @@ using eng::Stance;
 
 constexpr float kDt = 1.0f / 60.0f;
 
-class HeadMotionTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    eng::Engine::Reset();
-    eng::E().log.echo = false;
-  }
-  void TearDown() override { eng::Engine::Reset(); }
-};
+class HeadMotionTest : public FreshEngineTest {};
 
 struct Recorder : eng::Behaviour<Recorder> {
   std::vector<MovementState> moves;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FreshEngineTest.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EulerAngles.h"
 #include "engine/input/TouchInput.h"
@@ -13,14 +14,8 @@ namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
 
-class LookTest : public ::testing::Test {
+class LookTest : public FreshEngineTest {
  protected:
-  void SetUp() override {
-    eng::Engine::Reset();
-    eng::E().log.echo = false;
-  }
-  void TearDown() override { eng::Engine::Reset(); }
-
   // A body with a camera at eye height carrying the look, built as a scene so the fields are
   // set before the component wakes.
   void BuildBody(bool rotatesPlayer, glm::vec2 smooth = {0.05f, 0.05f}) {

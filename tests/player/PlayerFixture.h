@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FreshEngineTest.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/headmotion/HeadMotion.h"
@@ -101,14 +102,8 @@ inline void BuildPlayerScene(const PlayerSettings& ps) {
   globals->cameraController = look;
 }
 
-class PlayerFixture : public ::testing::Test {
+class PlayerFixture : public FreshEngineTest {
  protected:
-  void SetUp() override {
-    eng::Engine::Reset();
-    eng::E().log.echo = false;
-  }
-  void TearDown() override { eng::Engine::Reset(); }
-
   void Build(PlayerSettings ps = {}) {
     eng::Engine::RegisterScene("PlayerFixture", [ps] { BuildPlayerScene(ps); });
     eng::E().LoadSceneNow("PlayerFixture");

@@ -1,6 +1,7 @@
 // The three sensitivity sliders, in a scene with the look components they set.
 #include <gtest/gtest.h>
 
+#include "FreshEngineTest.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Slider.h"
 #include "player/FPK_CameraController.h"
@@ -11,14 +12,8 @@ namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
 
-class SetMouseSensTest : public ::testing::Test {
+class SetMouseSensTest : public FreshEngineTest {
  protected:
-  void SetUp() override {
-    eng::Engine::Reset();
-    eng::E().log.echo = false;
-  }
-  void TearDown() override { eng::Engine::Reset(); }
-
   void Build(glm::vec2 lookSens, float cashierSens) {
     eng::Engine::RegisterScene("SensTest", [=] {
       auto& e = eng::E();
