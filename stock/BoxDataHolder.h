@@ -73,6 +73,4 @@ class BoxDataHolder : public eng::Behaviour<BoxDataHolder> {
   // Called by the landing watcher.
   void Landed();
   void SetColliders(bool on);
-  glm::vec3 ghostPosition_{0.0f};  // the drop ghost's position when the drop started
-  bool hasGhostPosition_ = false;
 };
