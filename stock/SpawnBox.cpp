@@ -125,6 +125,8 @@ void SpawnBox::SpawnCustomShelf(eng::GameObject* finalObj) {
   eng::GameObject* ghost = g->raycastGhost.get();
   if (!ghost || ghost->IsDestroyed()) {
     eng::Log::Error("SpawnBox: Place without a live ghost; nothing placed");
+    // Build mode has no cancel: with no ghost left to place, it would never end.
+    if (g->buildingPlaceMode) EndBuildMode();
     return;
   }
   if (!finalObj) {

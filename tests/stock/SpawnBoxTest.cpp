@@ -129,10 +129,9 @@ TEST(SpawnBoxPlacement, PlaceWithoutALiveGhostOrAFixtureComponentDoesNothing) {
   Spawner().SpawnCustomShelf(shelf);
   h.Frames(1);
   Spawner().SpawnCustomShelf(shelf);
-  EXPECT_TRUE(Hub().buildingPlaceMode) << "nothing placed, build mode goes on";
-  Spawner().SpawnGhost(MakeTemplate("Ghost2", false));  // refused: still placing
-  Hub().buildingPlaceMode = false;
-  Spawner().SpawnGhost(eng::E().FindTemplate("Ghost2"));
+  EXPECT_FALSE(Hub().buildingPlaceMode) << "no ghost left to place: build mode ends";
+  EXPECT_FALSE(Hub().rearrangeItem);
+  Spawner().SpawnGhost(MakeTemplate("Ghost2", false));
   Spawner().SpawnCustomShelf(bare);
   EXPECT_TRUE(ErrorsContain(h, "carries no fixture component"));
   EXPECT_TRUE(Hub().raycastGhost.get()) << "the ghost stays for another try";
