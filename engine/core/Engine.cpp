@@ -540,8 +540,12 @@ void Engine::Destroy(GameObject* obj) {
   }
   std::vector<GameObject*> tree;
   obj->CollectSubtree(tree);
-  for (GameObject* g : tree) g->destroyed_ = true;
-  pendingDestroy_.push_back(obj->self());
+  // Every marked object is queued, not just the root: one moved out of the tree before the
+  // teardown is torn down as a root of its own instead of staying marked forever.
+  for (GameObject* g : tree) {
+    g->destroyed_ = true;
+    pendingDestroy_.push_back(g->self());
+  }
 }
 
 void Engine::Destroy(Component* c) {

@@ -124,3 +124,21 @@ TEST(Destroy, TemplatesRefuseDestroy) {
   EXPECT_EQ(E().FindTemplate("Shelf"), t);
   EXPECT_TRUE(E().log.Contains("templates live for the whole run", eng::LogLevel::Error));
 }
+
+// A child taken out of a destroyed tree before the teardown (an item lifted off a shelf being
+// destroyed) was marked with the tree, so it must go with it, not linger marked forever.
+TEST(Destroy, ChildDetachedAfterTheCallIsStillTornDown) {
+  FreshEngine();
+  eng::GameObject* root = E().CreateObject("Shelf");
+  eng::GameObject* child = E().CreateObject("Item", root);
+  eng::Ref<Recorder> r(child->AddComponent<Recorder>("item"));
+  eng::ObjRef ref(child);
+  TakeJournal();
+  E().Destroy(root);
+  child->SetParent(nullptr);
+  RunFrames(1);
+  EXPECT_EQ(TakeJournal(), (Lines{"item:OnDisable", "item:OnDestroy"}));
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(r);
+  EXPECT_EQ(E().world().ObjectCount(), 0u);
+}
