@@ -9,6 +9,15 @@ namespace eng {
 namespace {
 Engine* g_engine = nullptr;
 
+// Counts hooks on the stack, so that a load asked for inside one waits until they return.
+struct HookScope {
+  explicit HookScope(int& depth) : depth_(depth) { ++depth_; }
+  ~HookScope() { --depth_; }
+  HookScope(const HookScope&) = delete;
+  HookScope& operator=(const HookScope&) = delete;
+  int& depth_;
+};
+
 std::map<std::string, SceneBuilder>& SceneRegistry() {
   static std::map<std::string, SceneBuilder> registry;
   return registry;
@@ -338,6 +347,7 @@ void Engine::RunInvokes() {
 // ---------------------------------------------------------------- hooks
 
 void Engine::AwakeAndEnable(Component& comp) {
+  HookScope hook(hookDepth_);
   Ref<Component> r(&comp);
   if (!comp.awoken_) {
     comp.awoken_ = true;
@@ -357,6 +367,7 @@ void Engine::AwakeAndEnable(Component& comp) {
 void Engine::Disable(Component& c) {
   if (!c.wasEnabledActive_) return;
   c.wasEnabledActive_ = false;
+  HookScope hook(hookDepth_);
   c.OnDisable();
 }
 
@@ -587,6 +598,7 @@ void Engine::DestroyHook(Component& c) {
   c.destroyed_ = true;
   if (c.destroyHookRan_ || !c.awoken_) return;
   c.destroyHookRan_ = true;
+  HookScope hook(hookDepth_);
   c.OnDestroy();
 }
 
@@ -666,7 +678,8 @@ void Engine::LoadSceneNow(const std::string& name) {
     Log::Error("LoadScene: no scene named " + name);
     return;
   }
-  if (inFrame_ || routineDepth_ > 0) {  // tearing the scene down under a running hook would free its caller
+  // Tearing the scene down under a running hook, routine or builder would free its caller.
+  if (inFrame_ || routineDepth_ > 0 || hookDepth_ > 0 || building_) {
     pendingScene_ = name;
     return;
   }
@@ -702,12 +715,17 @@ void Engine::DoLoadScene(const std::string& name) {
   building_ = true;
   SceneRegistry()[name]();
   building_ = false;
+  const bool askedBefore = !pendingScene_.empty();
   auto batch = std::exchange(pendingAwake_, {});
   for (SlotId id : batch) {
     Component* c = world_.ComponentAt(id);
     if (!c || c->IsDestroyed()) continue;
     if (c->gameObject()->activeInHierarchy()) AwakeAndEnable(*c);
   }
+  // A load asked for by these creation hooks outside a frame (a start-up scene that moves on)
+  // runs now that they have returned, as it would have at once.
+  if (!askedBefore && !pendingScene_.empty() && !inFrame_ && routineDepth_ == 0 && hookDepth_ == 0)
+    DoLoadScene(std::exchange(pendingScene_, {}));
 }
 
 void Engine::CompactLists() {

@@ -168,6 +168,7 @@ class Engine {
   std::vector<Module*> moduleOrder_;
   std::vector<size_t> deferredStarts_;
   int routineDepth_ = 0;
+  int hookDepth_ = 0;
   bool draining_ = false;
   RoutineId nextRoutine_ = 1;
   uint64_t nextOrder_ = 1;

@@ -153,3 +153,34 @@ TEST(SceneLoad, LoadNowFromARoutineWaitsForTheEndOfTheFrame) {
   RunFrames(1);
   EXPECT_EQ(E().ActiveSceneName(), "LoadB");
 }
+
+// A start-up scene whose creation hook asks for the next scene (outside any frame): the load
+// must not tear the scene down under the running hook; it follows once the hooks are done.
+TEST(SceneLoad, LoadNowFromACreationHookWaitsForTheHooksToReturn) {
+  FreshEngine();
+  Register();
+  struct Boot : eng::Behaviour<Boot> {
+    void Awake() override {
+      E().LoadSceneNow("LoadB");
+      woke = true;  // this object must still be alive here
+      Note("boot:Awake done");
+    }
+    bool woke = false;
+  };
+  eng::Engine::RegisterScene("LoadBoot", [] { E().CreateObject("Boot")->AddComponent<Boot>(); });
+  s_buildsB = 0;
+  E().LoadSceneNow("LoadBoot");
+  EXPECT_EQ(TakeJournal(), (Lines{"boot:Awake done", "b:Awake", "b:OnEnable"}));
+  EXPECT_EQ(E().ActiveSceneName(), "LoadB");
+  EXPECT_EQ(s_buildsB, 1);
+
+  // A copy made outside a frame whose creation hook asks for a load: the load waits as well.
+  eng::GameObject* t = E().CreateTemplate("BootTemplate");
+  t->AddComponent<Boot>();
+  eng::GameObject* copy = E().Instantiate(t);
+  EXPECT_TRUE(copy->GetComponent<Boot>()->woke);
+  EXPECT_EQ(E().ActiveSceneName(), "LoadB");
+  EXPECT_EQ(s_buildsB, 1);
+  RunFrames(1);
+  EXPECT_EQ(s_buildsB, 2);
+}
