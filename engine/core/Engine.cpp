@@ -35,6 +35,12 @@ double RealTime() { return Engine::Get().time.realtime; }
 uint64_t FrameCount() { return Engine::Get().time.frameCount; }
 }  // namespace detail
 
+bool detail::RoutineStopped(const Routine::promise_type& p) {
+  if (p.stopped) return true;
+  Component* c = Engine::Get().world().ComponentAt(p.owner);
+  return !c || c->IsDestroyed();
+}
+
 const Time& Time::Now() { return Engine::Get().time; }
 
 void Routine::promise_type::unhandled_exception() {
@@ -179,6 +185,7 @@ RoutineId Engine::StartRoutine(Component* owner, Routine r) {
     return 0;
   }
   RoutineId id = nextRoutine_++;
+  h.promise().owner = owner->self_;
   tasks_.push_back({id, owner->self_, h});
   owner->routineCount_++;
   if (routineDepth_ >= kMaxRoutineNesting) {
@@ -275,6 +282,8 @@ void Engine::KillRoutinesOf(SlotId owner) {
     if (!t.running) {  // a running frame is destroyed when it next suspends
       t.h.destroy();
       t.h = {};
+    } else if (t.h) {
+      t.h.promise().stopped = true;
     }
   }
 }
@@ -287,6 +296,8 @@ void Engine::StopRoutine(Component* owner, RoutineId id) {
     if (!t.running) {
       t.h.destroy();
       t.h = {};
+    } else if (t.h) {
+      t.h.promise().stopped = true;
     }
   }
 }
@@ -614,6 +625,8 @@ void Engine::KillWorkOfDestroyed() {
     if (!t.running) {  // a running frame is destroyed when it next suspends
       t.h.destroy();
       t.h = {};
+    } else if (t.h) {
+      t.h.promise().stopped = true;
     }
   }
   for (auto& inv : invokes_)

@@ -13,6 +13,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/Handle.h"
+
 namespace eng {
 
 struct WaitState {
@@ -27,6 +29,8 @@ class Routine {
  public:
   struct promise_type {
     WaitState wait;
+    SlotId owner;          // the component that started it
+    bool stopped = false;  // ended while running: it must not get past its next wait
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
@@ -57,6 +61,8 @@ class Routine {
 };
 
 namespace detail {
+// True once the routine may run no further: stopped, or its owner destroyed or gone.
+bool RoutineStopped(const Routine::promise_type& p);
 double GameTime();
 double RealTime();
 uint64_t FrameCount();
@@ -108,12 +114,16 @@ struct WaitUntil {
   static_assert(std::is_trivially_destructible_v<F>,
                 "a wait condition may capture only trivially destructible values (this, pointers, numbers, handles)");
   F condition;
-  bool await_ready() { return bool(condition()); }
-  void await_suspend(Routine::Handle h) {
+  bool await_ready() const noexcept { return false; }
+  // A condition already met goes on at once, unless the routine was ended meanwhile (its object
+  // hidden or destroyed, or stopped): then it stops here like at any other wait.
+  bool await_suspend(Routine::Handle h) {
+    if (!detail::RoutineStopped(h.promise()) && condition() && !detail::RoutineStopped(h.promise())) return false;
     auto& w = h.promise().wait;
     w.kind = WaitState::Kind::Condition;
     w.condition = condition;  // built here, inside the engine, never as a co_await temporary
     w.frame = detail::FrameCount();
+    return true;
   }
   void await_resume() const noexcept {}
 };

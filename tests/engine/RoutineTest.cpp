@@ -64,6 +64,15 @@ class Runner : public eng::Behaviour<Runner> {
     Note("never");
   }
 
+  // Ends its own routine, then meets a wait that is already satisfied: it must stop there too.
+  eng::Routine EndSelfThenPassedWait(int how) {
+    if (how == 0) gameObject()->SetActive(false);
+    if (how == 1) E().Destroy(gameObject());
+    if (how == 2) StopAllRoutines();
+    co_await eng::WaitUntil{[] { return true; }};
+    Note("never");
+  }
+
   eng::Routine DestroySelf() {
     E().Destroy(gameObject());
     co_await eng::NextFrame{};
@@ -247,6 +256,20 @@ TEST(Routine, ThatHidesItsOwnObjectRunsOnToItsWaitAndNoFurther) {
   r->gameObject()->SetActive(true);
   RunFrames(2);
   EXPECT_EQ(TakeJournal(), Lines{});
+}
+
+TEST(Routine, ThatEndsItselfStopsAtASatisfiedConditionWait) {
+  for (int how : {0, 1, 2}) {  // hide, destroy, stop all
+    SCOPED_TRACE(how);
+    FreshEngine();
+    Runner* r = MakeRunner();
+    RunFrames(1);
+    r->StartRoutine(r->EndSelfThenPassedWait(how));
+    EXPECT_EQ(TakeJournal(), Lines{});
+    RunFrames(2);
+    EXPECT_EQ(TakeJournal(), Lines{});
+    EXPECT_EQ(E().RoutineCount(), 0u);
+  }
 }
 
 TEST(Routine, ThatDestroysItsOwnObjectNeverResumes) {
