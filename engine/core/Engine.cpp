@@ -358,6 +358,7 @@ void Engine::RunInvokes() {
 // ---------------------------------------------------------------- hooks
 
 void Engine::AwakeAndEnable(Component& comp) {
+  if (comp.destroyed_) return;  // waits for its teardown: no more hooks
   HookScope hook(hookDepth_);
   Ref<Component> r(&comp);
   if (!comp.awoken_) {

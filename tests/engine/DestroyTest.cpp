@@ -142,3 +142,27 @@ TEST(Destroy, ChildDetachedAfterTheCallIsStillTornDown) {
   EXPECT_FALSE(r);
   EXPECT_EQ(E().world().ObjectCount(), 0u);
 }
+
+// A destroyed component waiting for its teardown gets no creation or enable hook, whether its
+// hidden object is shown or the component itself is switched on.
+TEST(Destroy, DestroyedComponentGetsNoHookWhenShownOrSwitchedOn) {
+  for (bool viaSwitch : {false, true}) {
+    SCOPED_TRACE(viaSwitch);
+    FreshEngine();
+    eng::GameObject* g = E().CreateObject("Hidden");
+    if (!viaSwitch) g->SetActive(false);
+    auto* c = g->AddComponent<Recorder>("c");
+    if (viaSwitch) {
+      c->SetEnabled(false);
+      g->SetActive(false);
+      g->SetActive(true);
+    }
+    TakeJournal();
+    E().Destroy(c);
+    if (viaSwitch) c->SetEnabled(true);
+    else g->SetActive(true);
+    RunFrames(1);
+    // Switched off, it woke when added, so only its destroy hook runs; hidden, it never woke.
+    EXPECT_EQ(TakeJournal(), viaSwitch ? Lines{"c:OnDestroy"} : Lines{});
+  }
+}
