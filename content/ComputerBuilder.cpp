@@ -128,7 +128,7 @@ void BuildComputer(ShopScene& s) {
   UpdateTotalBalance* basket = canvas->AddComponent<UpdateTotalBalance>();
 
   eng::GameObject* panel = AddPanel(canvas, "ComputerUI", {0.5f, 0.5f}, {0.0f, 0.0f}, {1760.0f, 940.0f},
-                                    {0.06f, 0.07f, 0.1f, 0.97f});
+                                    {0.06f, 0.07f, 0.1f, 1.0f});
   panel->GetComponent<eng::Image>()->raycastTarget = true;  // the screen takes every touch on it
   AddLabel(panel, "ComputerTitle", "Shop Computer", kTopLeft, {230.0f, 55.0f}, {420.0f, 70.0f}, 44.0f);
   AddLabel(panel, "ShopBalance", "", kTopLeft, {870.0f, 55.0f}, {900.0f, 70.0f}, 38.0f)
