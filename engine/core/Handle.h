@@ -40,7 +40,8 @@ class ObjRef {
   GameObject* operator->() const { return get(); }
   GameObject& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
-  bool operator==(const ObjRef& o) const { return id_ == o.id_; }
+  // Two handles that both read null are equal, so a torn-down target compares equal to null.
+  bool operator==(const ObjRef& o) const { return id_ == o.id_ || (!get() && !o.get()); }
   SlotId id() const { return id_; }
   void reset() { id_ = {}; }
 
@@ -68,7 +69,7 @@ class Ref {
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
-  bool operator==(const Ref& o) const { return id_ == o.id_; }
+  bool operator==(const Ref& o) const { return id_ == o.id_ || (!get() && !o.get()); }
   SlotId id() const { return id_; }
   void reset() { id_ = {}; }
 

@@ -40,6 +40,24 @@ TEST(Handle, ReadsNullAfterTeardownOnly) {
   EXPECT_EQ(obj.get(), nullptr);
 }
 
+// Comparing with null reads the handle too, as `if (!ref)` does: a torn-down target equals null.
+TEST(Handle, ComparesEqualToNullOnlyOnceItReadsNull) {
+  FreshEngine();
+  eng::GameObject* g = E().CreateObject("A");
+  eng::ObjRef obj(g);
+  eng::Ref<Score> comp(g->AddComponent<Score>());
+  eng::ObjRef other(E().CreateObject("B"));
+  E().Destroy(g);
+  EXPECT_FALSE(obj == nullptr);
+  EXPECT_FALSE(comp == nullptr);
+  RunFrames(1);
+  EXPECT_TRUE(obj == nullptr);
+  EXPECT_TRUE(comp == nullptr);
+  EXPECT_TRUE(obj == eng::ObjRef());
+  EXPECT_FALSE(obj == other);  // a live handle never equals a dead one
+  EXPECT_TRUE(other == eng::ObjRef(other.get()));
+}
+
 TEST(Handle, ComponentDestroyLeavesItsObject) {
   FreshEngine();
   eng::GameObject* g = E().CreateObject("A");
