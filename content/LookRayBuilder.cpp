@@ -29,7 +29,7 @@ constexpr float kGhostLift = 0.02f;  // off the floor, so the floor is not a con
 
 // The eraser in the right hand, hidden until fetched; its erase animation fires the puff.
 InventoryClass BuildEraser(ShopScene& s) {
-  eng::GameObject* eraser = AddBox(s.playerCamera, "Eraser", {0.22f, -0.22f, 0.45f}, {0.08f, 0.05f, 0.16f},
+  eng::GameObject* eraser = AddBox(s.playerCamera, "Eraser", {0.2f, -0.15f, 0.42f}, {0.08f, 0.05f, 0.16f},
                                    Rgb(0.92f, 0.45f, 0.5f));
   eraser->GetComponent<eng::MeshRenderer>()->castShadows = false;
   eng::GameObject* puff = AddBox(eraser, "EraserPuff", {0.0f, -0.05f, 0.1f}, {0.0f, 0.0f, 0.0f}, Rgb(0.9f, 0.9f, 0.88f));
