@@ -438,6 +438,10 @@ GameObject* Engine::CreateObject(std::string name, ObjRef parent) {
     raw->parent_ = parent;
     p->children_.push_back(raw->self());
     if (p->IsTemplate()) raw->sceneId_ = 0;  // a child of a template is part of the template
+    if (p->destroyed_) {  // part of a dying tree: no hooks, and it goes with the tree
+      raw->destroyed_ = true;
+      pendingDestroy_.push_back(raw->self());
+    }
   }
   return raw;
 }
@@ -505,6 +509,11 @@ GameObject* Engine::Copy(const GameObject* tmpl, GameObject* parent) {
   if (parent) {
     root->parent_ = parent->self();
     parent->children_.push_back(root->self());
+    if (parent->destroyed_)  // part of a dying tree: no hooks, and it goes with the tree
+      for (GameObject* g : copies) {
+        g->destroyed_ = true;
+        pendingDestroy_.push_back(g->self());
+      }
   }
   if (intoTemplate) return root;
   for (GameObject* g : copies) {

@@ -166,3 +166,28 @@ TEST(Destroy, DestroyedComponentGetsNoHookWhenShownOrSwitchedOn) {
     EXPECT_EQ(TakeJournal(), viaSwitch ? Lines{"c:OnDestroy"} : Lines{});
   }
 }
+
+// Objects made under a destroyed parent, before its teardown or by its own destroy hook, belong
+// to the dying tree: no hooks, and they go with it instead of outliving it as roots.
+TEST(Destroy, ObjectsMadeUnderADestroyedParentGoWithIt) {
+  struct Spawner : eng::Behaviour<Spawner> {
+    void OnDestroy() override {
+      E().CreateObject("Late", gameObject())->AddComponent<Recorder>("late");
+    }
+  };
+  FreshEngine();
+  eng::GameObject* tmpl = E().CreateTemplate("Item");
+  tmpl->AddComponent<Recorder>("copy");
+  eng::GameObject* root = E().CreateObject("Shelf");
+  root->AddComponent<Spawner>();
+  E().Destroy(root);
+  eng::ObjRef made(E().CreateObject("Made", root));
+  made->AddComponent<Recorder>("made");
+  eng::ObjRef copy(E().Instantiate(tmpl, root));
+  EXPECT_EQ(TakeJournal(), Lines{});
+  RunFrames(1);
+  EXPECT_EQ(TakeJournal(), Lines{});
+  EXPECT_FALSE(made);
+  EXPECT_FALSE(copy);
+  EXPECT_EQ(E().world().ObjectCount(), 1u);  // the template alone
+}
