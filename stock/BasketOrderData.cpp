@@ -1,6 +1,7 @@
 #include "stock/BasketOrderData.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Numbers.h"
 #include "engine/ui/Text.h"
@@ -18,7 +19,8 @@ std::string BasketOrderData::Label() const { return ItemID + " x" + eng::FormatN
 
 void BasketOrderData::SetOrderData() {
   if (eng::Text* t = ItemName.get()) t->text = Label();
-  if (eng::Text* t = ItemCalculatedPrice.get()) t->text = "$" + eng::FormatNumber(Price);
+  // Shown to the cent: 3 x 1.2 is 3.6000001 in floats, which no price list prints.
+  if (eng::Text* t = ItemCalculatedPrice.get()) t->text = "$" + eng::FormatNumber(std::round(Price * 100.0f) / 100.0f);
   if (UpdateTotalBalance* b = Basket()) b->UpdateTotal();
 }
 

@@ -23,6 +23,19 @@ TEST(Basket, AStockLineIsPricedByItsAmountAndLabelled) {
   EXPECT_EQ(Hub().basketButton->CurrentState(), "ScaleGlow") << "the basket button glows";
 }
 
+TEST(Basket, ALinePriceShowsToTheCentWithoutFloatNoise) {
+  Harness h;
+  ASSERT_TRUE(h.Start());
+  ASSERT_TRUE(OpenComputer(h));
+  ItemSpecification* cola = Card("Beverages", "Cola");  // 1.2 a unit: 3 x 1.2f is 3.6000001f
+  ASSERT_TRUE(cola);
+  ASSERT_TRUE(AddStock(h, cola, 3));
+  auto lines = Lines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0]->ItemCalculatedPrice->text, "$3.6");
+  EXPECT_EQ(lines[0]->Price, 1.2f * 3.0f) << "the charge itself is the unrounded line price";
+}
+
 TEST(Basket, FiveLinesAtMostTheSixthIsRefusedWithItsToast) {
   Harness h;
   ASSERT_TRUE(h.Start());
