@@ -458,7 +458,7 @@ GameObject* Engine::FindTemplate(std::string_view name) const {
   return nullptr;
 }
 
-GameObject* Engine::Copy(const GameObject* tmpl, GameObject* parent) {
+GameObject* Engine::Copy(const GameObject* tmpl, GameObject* parent, const glm::vec3* pos, const glm::quat* rot) {
   std::vector<GameObject*> tree;
   const_cast<GameObject*>(tmpl)->CollectSubtree(tree);
   std::vector<GameObject*> copies;
@@ -506,6 +506,8 @@ GameObject* Engine::Copy(const GameObject* tmpl, GameObject* parent) {
     }
   }
   GameObject* root = copies.front();
+  if (pos) root->localPosition = *pos;  // placed before its creation hooks, which may read it
+  if (rot) root->localRotation = *rot;
   if (parent) {
     root->parent_ = parent->self();
     parent->children_.push_back(root->self());
@@ -544,16 +546,8 @@ GameObject* Engine::Instantiate(const GameObject* tmpl, const glm::vec3& pos, co
     Log::Error("Instantiate: the template is missing");
     return nullptr;
   }
-  // Place the copy before its creation hooks run, as they may read their own pose.
-  glm::vec3 oldPos = tmpl->localPosition;
-  glm::quat oldRot = tmpl->localRotation;
-  auto* t = const_cast<GameObject*>(tmpl);
-  t->localPosition = pos;
-  t->localRotation = rot;
-  GameObject* g = Copy(tmpl, nullptr);
-  t->localPosition = oldPos;
-  t->localRotation = oldRot;
-  return g;
+  // The copy is placed before its creation hooks run; the template itself is never moved.
+  return Copy(tmpl, nullptr, &pos, &rot);
 }
 
 GameObject* Engine::Instantiate(const GameObject* tmpl, GameObject* parent) {

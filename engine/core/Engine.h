@@ -149,7 +149,8 @@ class Engine {
   void Disable(Component& c);
   void KillRoutinesOf(SlotId owner);
   void CompactLists();
-  GameObject* Copy(const GameObject* tmpl, GameObject* parent);
+  GameObject* Copy(const GameObject* tmpl, GameObject* parent, const glm::vec3* pos = nullptr,
+                   const glm::quat* rot = nullptr);
   std::vector<Module*> SortedModules() const;
 
   World world_;

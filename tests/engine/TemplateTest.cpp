@@ -187,6 +187,38 @@ TEST(Template, CopyAtAPoseIsPlacedBeforeItsHooksAndUnderAParentKeepsItsLocalPose
   EXPECT_EQ(under->GetComponent<PoseReader>()->seen, glm::vec3(101, 2, 3));
 }
 
+// The copy's creation hook sees the template with its own pose, and what it writes on the
+// template stays (a spawner that makes a plain sibling copy, or moves the template on).
+TEST(Template, CopyAtAPoseLeavesTheTemplateAloneDuringItsHooks) {
+  struct Spawner : eng::Behaviour<Spawner> {
+    void Awake() override {
+      eng::GameObject* t = E().FindTemplate("T");
+      seenTemplate = t->localPosition;
+      if (Armed()) {
+        Armed() = false;
+        t->localPosition = {7, 7, 7};
+        sibling = E().Instantiate(t)->position();
+      }
+    }
+    static bool& Armed() {
+      static bool armed = false;
+      return armed;
+    }
+    glm::vec3 seenTemplate{0.0f}, sibling{0.0f};
+  };
+  FreshEngine();
+  eng::GameObject* tmpl = E().CreateTemplate("T");
+  tmpl->localPosition = {1, 2, 3};
+  tmpl->AddComponent<Spawner>();
+  Spawner::Armed() = true;
+  eng::GameObject* placed = E().Instantiate(tmpl, {10, 0, 5}, glm::quat(1, 0, 0, 0));
+  auto* s = placed->GetComponent<Spawner>();
+  EXPECT_EQ(s->seenTemplate, glm::vec3(1, 2, 3));
+  EXPECT_EQ(s->sibling, glm::vec3(7, 7, 7));
+  EXPECT_EQ(placed->position(), glm::vec3(10, 0, 5));
+  EXPECT_EQ(tmpl->localPosition, glm::vec3(7, 7, 7));  // the hook's write on the template stays
+}
+
 TEST(Template, CopyUnderAHiddenParentWaitsForItsCreationHooks) {
   FreshEngine();
   eng::GameObject* tmpl = E().CreateTemplate("T");
