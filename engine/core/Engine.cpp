@@ -57,8 +57,8 @@ Engine::Engine() { sceneId_ = nextSceneId_++; }
 
 Engine::~Engine() {
   // Routine frames first (they may hold handles), then every object, then the modules.
-  for (auto& t : tasks_)
-    if (t.h) t.h.destroy();
+  for (size_t i = 0; i < tasks_.size(); ++i)  // a frame's locals may start routines as they go
+    if (Routine::Handle h = std::exchange(tasks_[i].h, {})) h.destroy();
   tasks_.clear();
   invokes_.clear();
   auto order = world_.ObjectOrder();
@@ -205,9 +205,9 @@ void Engine::Resume(size_t index) {
   Task& t = tasks_[index];
   t.running = false;
   if (h.done() || t.dead) {
-    h.destroy();
     t.h = {};
     Finish(t);
+    h.destroy();  // last: the frame's locals may start routines, moving tasks_
   } else {
     const WaitState& w = h.promise().wait;
     t.kind = w.kind;
@@ -247,9 +247,8 @@ void Engine::RunRoutines() {
     if (!ready) continue;
     Component* c = world_.ComponentAt(t.owner);
     if (!c) {
-      t.h.destroy();
-      t.h = {};
       t.dead = true;
+      std::exchange(t.h, {}).destroy();
       continue;
     }
     if (c->IsDestroyed()) continue;  // dies at teardown
@@ -262,8 +261,7 @@ void Engine::RunRoutines() {
       Task& after = tasks_[i];  // the condition may have started routines
       after.running = false;
       if (after.dead) {
-        after.h.destroy();
-        after.h = {};
+        std::exchange(after.h, {}).destroy();
         continue;
       }
       if (!met) continue;
@@ -275,13 +273,14 @@ void Engine::RunRoutines() {
 void Engine::KillRoutinesOf(SlotId owner) {
   Component* c = world_.ComponentAt(owner);
   if (c && c->routineCount_ == 0) return;
-  for (auto& t : tasks_) {
+  // By index, and no reference kept across a destroy: a frame's locals may start routines.
+  for (size_t i = 0, n = tasks_.size(); i < n; ++i) {
+    Task& t = tasks_[i];
     if (t.dead || !(t.owner == owner)) continue;
     t.dead = true;
     if (c) c->routineCount_--;
     if (!t.running) {  // a running frame is destroyed when it next suspends
-      t.h.destroy();
-      t.h = {};
+      std::exchange(t.h, {}).destroy();
     } else if (t.h) {
       t.h.promise().stopped = true;
     }
@@ -289,13 +288,13 @@ void Engine::KillRoutinesOf(SlotId owner) {
 }
 
 void Engine::StopRoutine(Component* owner, RoutineId id) {
-  for (auto& t : tasks_) {
+  for (size_t i = 0, n = tasks_.size(); i < n; ++i) {
+    Task& t = tasks_[i];
     if (t.dead || t.id != id || !(t.owner == owner->self_)) continue;
     t.dead = true;
     owner->routineCount_--;
     if (!t.running) {
-      t.h.destroy();
-      t.h = {};
+      std::exchange(t.h, {}).destroy();
     } else if (t.h) {
       t.h.promise().stopped = true;
     }
@@ -620,15 +619,15 @@ void Engine::DestroyHook(Component& c) {
 // One pass over each list for the whole batch: routine frames, delayed calls and tweens of
 // everything marked destroyed die here, without callbacks, before any memory goes.
 void Engine::KillWorkOfDestroyed() {
-  for (auto& t : tasks_) {
+  for (size_t i = 0, n = tasks_.size(); i < n; ++i) {
+    Task& t = tasks_[i];
     if (t.dead) continue;
     Component* c = world_.ComponentAt(t.owner);
     if (c && !c->IsDestroyed()) continue;
     t.dead = true;
     if (c) c->routineCount_--;
     if (!t.running) {  // a running frame is destroyed when it next suspends
-      t.h.destroy();
-      t.h = {};
+      std::exchange(t.h, {}).destroy();
     } else if (t.h) {
       t.h.promise().stopped = true;
     }

@@ -272,6 +272,35 @@ TEST(Routine, ThatEndsItselfStopsAtASatisfiedConditionWait) {
   }
 }
 
+// A routine's frame may hold a local whose destructor starts routines elsewhere (a finally step):
+// ending the routine must not keep a reference into the task list across that destructor.
+struct StartsOnDrop {
+  Runner* other;
+  ~StartsOnDrop() {
+    for (int i = 0; i < 64; ++i) other->StartRoutine(other->Order("other"));
+  }
+};
+
+eng::Routine HoldsDropper(Runner* other) {
+  StartsOnDrop drop{other};
+  for (;;) co_await eng::NextFrame{};
+}
+
+TEST(Routine, FrameWhoseLocalsStartRoutinesWhenDestroyed) {
+  for (int how : {0, 1, 2}) {  // hide, stop all, destroy
+    SCOPED_TRACE(how);
+    FreshEngine();
+    Runner* owner = MakeRunner();
+    Runner* other = MakeRunner();
+    owner->StartRoutine(HoldsDropper(other));
+    if (how == 0) owner->gameObject()->SetActive(false);
+    if (how == 1) owner->StopAllRoutines();
+    if (how == 2) E().Destroy(owner->gameObject());
+    RunFrames(1);
+    EXPECT_EQ(E().RoutineCount(), 64u);
+  }
+}
+
 TEST(Routine, ThatDestroysItsOwnObjectNeverResumes) {
   FreshEngine();
   Runner* r = MakeRunner();
