@@ -277,13 +277,18 @@ void Engine::KillRoutinesOf(SlotId owner) {
   for (size_t i = 0, n = tasks_.size(); i < n; ++i) {
     Task& t = tasks_[i];
     if (t.dead || !(t.owner == owner)) continue;
-    t.dead = true;
-    if (c) c->routineCount_--;
-    if (!t.running) {  // a running frame is destroyed when it next suspends
-      std::exchange(t.h, {}).destroy();
-    } else if (t.h) {
-      t.h.promise().stopped = true;
-    }
+    EndTask(i, c);
+  }
+}
+
+void Engine::EndTask(size_t index, Component* owner) {
+  Task& t = tasks_[index];
+  t.dead = true;
+  if (owner) owner->routineCount_--;
+  if (!t.running) {  // a running frame is destroyed when it next suspends
+    std::exchange(t.h, {}).destroy();  // t is not touched again: the frame's locals may start routines
+  } else if (t.h) {
+    t.h.promise().stopped = true;
   }
 }
 
@@ -291,13 +296,7 @@ void Engine::StopRoutine(Component* owner, RoutineId id) {
   for (size_t i = 0, n = tasks_.size(); i < n; ++i) {
     Task& t = tasks_[i];
     if (t.dead || t.id != id || !(t.owner == owner->self_)) continue;
-    t.dead = true;
-    owner->routineCount_--;
-    if (!t.running) {
-      std::exchange(t.h, {}).destroy();
-    } else if (t.h) {
-      t.h.promise().stopped = true;
-    }
+    EndTask(i, owner);
   }
 }
 
@@ -624,13 +623,7 @@ void Engine::KillWorkOfDestroyed() {
     if (t.dead) continue;
     Component* c = world_.ComponentAt(t.owner);
     if (c && !c->IsDestroyed()) continue;
-    t.dead = true;
-    if (c) c->routineCount_--;
-    if (!t.running) {  // a running frame is destroyed when it next suspends
-      std::exchange(t.h, {}).destroy();
-    } else if (t.h) {
-      t.h.promise().stopped = true;
-    }
+    EndTask(i, c);
   }
   for (auto& inv : invokes_)
     if (!inv.dead) {

@@ -148,6 +148,7 @@ class Engine {
   void AwakeAndEnable(Component& c);
   void Disable(Component& c);
   void KillRoutinesOf(SlotId owner);
+  void EndTask(size_t index, Component* owner);  // marks a task dead and ends its frame
   void CompactLists();
   GameObject* Copy(const GameObject* tmpl, GameObject* parent, const glm::vec3* pos = nullptr,
                    const glm::quat* rot = nullptr);
