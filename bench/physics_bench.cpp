@@ -12,21 +12,12 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "tests/engine/PhysicsTestUtil.h"
 
 namespace {
 
 using namespace eng;
-
-GameObject* Box(const char* name, glm::vec3 pos, glm::vec3 size, int layer, GameObject* parent = nullptr,
-                bool trigger = false) {
-  GameObject* g = Engine::Get().CreateObject(name, parent);
-  g->localPosition = pos;
-  g->layer = layer;
-  auto* b = g->AddComponent<BoxCollider>();
-  b->size = size;
-  b->isTrigger = trigger;
-  return g;
-}
+using eng::testing::Box;
 
 // A 30 m square shop: floor, four walls and shelf units of one frame and bars, up to `colliders`.
 void BuildShop(int colliders) {
@@ -43,7 +34,7 @@ void BuildShop(int colliders) {
                              {1.8f, 2.0f, 0.5f}, 10);
       ++n;
       for (int bar = 0; bar < 4 && n < colliders; ++bar, ++n)
-        Box("Bar", {0, -0.7f + bar * 0.45f, 0.3f}, {1.7f, 0.05f, 0.1f}, 11, unit);
+        Box("Bar", {0, -0.7f + bar * 0.45f, 0.3f}, {1.7f, 0.05f, 0.1f}, 11, false, unit);
     }
 }
 
@@ -88,7 +79,7 @@ void BM_FixedStepBoxesTriggersAgents(benchmark::State& state) {
     GameObject* b = Box("Stock", {-13.0f + (i % 10) * 0.6f, 0.25f + (i / 10) * 0.5f, 13.5f}, {0.5f, 0.5f, 0.5f}, 6);
     b->AddComponent<Rigidbody>();
   }
-  for (int i = 0; i < 20; ++i) Box("Zone", {-13.0f + i * 1.3f, 1.0f, -13.7f}, {1.0f, 2.0f, 1.0f}, 0, nullptr, true);
+  for (int i = 0; i < 20; ++i) Box("Zone", {-13.0f + i * 1.3f, 1.0f, -13.7f}, {1.0f, 2.0f, 1.0f}, 0, true);
   std::vector<NavMeshAgent*> agents;
   for (int i = 0; i < 10; ++i) {
     GameObject* g = Engine::Get().CreateObject("Customer");
