@@ -1,5 +1,9 @@
 #include "stock/DebugSpawner.h"
 
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
 #include "engine/core/Numbers.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -8,6 +12,41 @@
 #include "stock/ItemSpecification.h"
 #include "stock/ShopFeedback.h"
 #include "stock/SpawnBox.h"
+
+namespace {
+
+// Edit distance on bytes, letters compared without case, so "cola" and "Mlik" find their item.
+size_t Distance(const std::string& a, const std::string& b) {
+  std::vector<size_t> row(b.size() + 1);
+  for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    size_t diagonal = row[0];
+    row[0] = i;
+    for (size_t j = 1; j <= b.size(); ++j) {
+      const bool same = std::tolower((unsigned char)a[i - 1]) == std::tolower((unsigned char)b[j - 1]);
+      const size_t next = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
+      diagonal = row[j];
+      row[j] = next;
+    }
+  }
+  return row[b.size()];
+}
+
+// The catalogue id nearest to a refused one, or empty when none is near enough to be meant.
+std::string ClosestId(const DataCreator& catalogue, const std::string& typed) {
+  std::string best;
+  size_t bestDistance = std::max<size_t>(2, typed.size() / 3) + 1;
+  for (const ItemClassData& item : catalogue.itemDataList) {
+    const size_t d = Distance(typed, item.ItemNameENG);
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = item.ItemNameENG;
+    }
+  }
+  return best;
+}
+
+}  // namespace
 
 void DebugSpawner::Start() {
   if (eng::InputField* f = itemInput.get()) f->onValueChanged.AddListener([this](std::string) { UpdateButtonVisibility(); }, this);
@@ -57,7 +96,11 @@ void DebugSpawner::SpawnBox() {
   if (amount < 0 || amount > max) return Result("The amount must be 0 to " + std::to_string(max));
   GlobalVariables* g = stock::Hub();
   // A box of an id the catalogue does not know would hold nothing the shop can sell.
-  if (!g || !g->itemData || !g->itemData->Find(item)) return Result("No item named \"" + item + "\"");
+  if (!g || !g->itemData) return Result("No catalogue in this scene");
+  if (!g->itemData->Find(item)) {
+    const std::string near = ClosestId(*g->itemData, item);
+    return Result("No item named \"" + item + "\"" + (near.empty() ? "" : "; did you mean \"" + near + "\"?"));
+  }
   ::SpawnBox* spawner = g->spawnBox.get();
   if (!spawner || !spawner->SpawnCustomBox(item, amount)) return Result("No box could be delivered");
   Result("Delivered " + item + " x" + std::to_string(amount));
