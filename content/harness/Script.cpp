@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <vector>
@@ -83,8 +84,10 @@ struct Runner {
       if (!Whole(t[1], n) || n < 0 || n > 10000000) return Bad("frames needs a whole number from 0 to 10000000");
       h.Frames(n);
     } else if (c == "press") {
-      if (!Args(t, 1, 1)) return false;
-      if (!h.Press(t[1])) return Fail();
+      int index = 0;
+      if (!Args(t, 1, 2)) return false;
+      if (t.size() == 3 && (!Whole(t[2], index) || index < 0)) return Bad("press's index must be a whole number from 0");
+      if (!(t.size() == 3 ? h.Press(t[1], index) : h.Press(t[1]))) return Fail();
     } else if (c == "type") {
       if (t.size() < 3) return Bad("type needs a field name and a text (\"\" for none)");
       std::string text;
@@ -95,6 +98,20 @@ struct Runner {
       if (!Args(t, 1, 2)) return false;
       if (t.size() == 3 && (!Whole(t[2], index) || index < 0)) return Bad("aim's index must be a whole number from 0");
       if (!h.Aim(t[1], index)) return Fail();
+      h.Frames(1);  // so the look-ray has seen what is aimed at
+    } else if (c == "aimat") {
+      glm::vec3 p;
+      if (!Args(t, 3, 3)) return false;
+      if (!Number(t[1], p.x) || !Number(t[2], p.y) || !Number(t[3], p.z)) return Bad("aimat needs three numbers");
+      if (!h.AimAt(p)) return Fail();
+      h.Frames(1);
+    } else if (c == "text") {
+      int index = 0;
+      if (!Args(t, 1, 2)) return false;
+      if (t.size() == 3 && (!Whole(t[2], index) || index < 0)) return Bad("text's index must be a whole number from 0");
+      const std::optional<std::string> text = h.Text(t[1], index);
+      if (!text) return Fail();
+      out << Line({{"name", t[1]}, {"text", *text}}) << "\n";
     } else if (c == "axis") {
       float v;
       if (!Args(t, 2, 2)) return false;
