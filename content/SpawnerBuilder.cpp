@@ -36,6 +36,7 @@ void BuildDebugPanel(ShopScene& s, SpawnBox* spawner) {
   eng::Button* thousand = AddButton(panel, "DebugMoney1000", "+1000$", kTopLeft, {440.0f, 290.0f}, {260.0f, 70.0f});
   thousand->onClick.AddPersistentListener([ref] { ref->GiveMoney(1000.0f); }, d);
   d->resultText = AddLabel(panel, "DebugResult", "", kTopLeft, {300.0f, 400.0f}, {560.0f, 90.0f}, 26.0f);
+  d->resultText->richText = false;  // it quotes what was typed into the fields
   // The fixture ghosts join the panel with build mode.
   panel->SetActive(false);
 

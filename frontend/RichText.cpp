@@ -52,9 +52,7 @@ Tag ReadTag(std::string_view s) {
   return t;
 }
 
-}  // namespace
-
-std::vector<StyledRun> ParseRichText(std::string_view text, eng::Color baseColor, float baseSize, bool baseBold) {
+std::vector<StyledRun> Parse(std::string_view text, eng::Color baseColor, float baseSize, bool baseBold, bool tags) {
   std::vector<StyledRun> runs;
   std::vector<Tag> open;  // innermost last
   auto style = [&] {
@@ -83,7 +81,7 @@ std::vector<StyledRun> ParseRichText(std::string_view text, eng::Color baseColor
       ++i;
       continue;
     }
-    if (c == '<') {
+    if (tags && c == '<') {
       Tag t = ReadTag(text.substr(i));
       if (t.kind != TagKind::None) {
         flush();
@@ -106,6 +104,16 @@ std::vector<StyledRun> ParseRichText(std::string_view text, eng::Color baseColor
   }
   flush();
   return runs;
+}
+
+}  // namespace
+
+std::vector<StyledRun> ParseRichText(std::string_view text, eng::Color baseColor, float baseSize, bool baseBold) {
+  return Parse(text, baseColor, baseSize, baseBold, true);
+}
+
+std::vector<StyledRun> LabelRuns(const eng::Text& label) {
+  return Parse(label.text, label.color, label.fontSize, false, label.richText);
 }
 
 }  // namespace fe

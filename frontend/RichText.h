@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/ui/Text.h"
 
 namespace fe {
 
@@ -20,5 +21,8 @@ struct StyledRun {
 };
 
 std::vector<StyledRun> ParseRichText(std::string_view text, eng::Color baseColor, float baseSize, bool baseBold = false);
+// A label as the window draws it: rich text, or with the label's richText off its text as it
+// stands (typed text: a "<size=900>" in it is text), cut only at line breaks.
+std::vector<StyledRun> LabelRuns(const eng::Text& label);
 
 }  // namespace fe

@@ -69,9 +69,7 @@ void DrawImage(const Ctx& c, const eng::Image& img, const eng::Rect& r, float mu
 
 void DrawText(const Ctx& c, const eng::Text& t, const eng::Rect& r, float fade) {
   if (t.text.empty()) return;
-  std::vector<StyledRun> runs;
-  if (t.richText) runs = ParseRichText(t.text, t.color, t.fontSize);
-  else runs.push_back({t.text, t.color, t.fontSize, false, false, false});
+  const std::vector<StyledRun> runs = LabelRuns(t);
   TextBox box{c.s.Min(r), c.s.Max(r), 0.5f, 0.5f, true, c.s.uniform()};
   if (t.align == eng::Text::Align::Left) box.alignX = 0.0f;
   if (t.align == eng::Text::Align::Right) box.alignX = 1.0f;

@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/save/SaveStore.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TypedText.h"
 #include "shop_state/GlobalVariables.h"
 
 using eng::SaveStore;
@@ -141,9 +142,9 @@ void SaveGameData::WriteBalanceLabel() {
 void SaveGameData::LoadShop() {
   if (SaveStore::FileExists(kShelfSlotFile)) ShelfSlotES3_Temp = SaveStore::GetKeys(kShelfSlotFile);
 
-  // 1. Shop name.
+  // 1. Shop name. An older save may hold bytes the name field would never have let through.
   if (eng::Text* label = ShopName.get())
-    label->text = SaveStore::LoadOr<std::string>("ShopName", "My Shop");
+    label->text = eng::CleanTypedText(SaveStore::LoadOr<std::string>("ShopName", "My Shop"));
 
   // 2. New-game marker: from the first load on the key exists and the panel is not shown again.
   if (SaveStore::KeyExists("Tutorial")) {

@@ -15,8 +15,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/save/SaveStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
 #include "player/FPK_CameraController.h"
 #include "engine/physics/Collider.h"
@@ -27,6 +29,7 @@
 #include "shop_state/ShopVariable.h"
 #include "shop_state/XPFill.h"
 #include "stock/BasketOrderData.h"
+#include "stock/BigBoxDataHolder.h"
 #include "stock/BoxDataHolder.h"
 #include "stock/SlotListener.h"
 #include "stock/ShopScrollData.h"
@@ -60,6 +63,23 @@ void ResetRunStatics() {
   XPFill::ResetStatics();
   UpdateTotalBalance::currentBasketItems.clear();
   ShopScrollData::currentShopID.reset();
+}
+
+// The shown UI objects of that name in draw order: canvases by sort order, then depth first.
+std::vector<eng::GameObject*> ShownUi(const std::string& name) {
+  std::vector<eng::GameObject*> out;
+  for (const eng::UiModule::DrawItem& item : eng::E().Get<eng::UiModule>().DrawList())
+    if (item.object->name == name) out.push_back(item.object);
+  return out;
+}
+
+// The saved id of what the look-ray hit in the last frame: a stock box or a furniture box.
+json AimedId() {
+  eng::GameObject* g = Raycasting::hit.collider ? Raycasting::hit.gameObject() : nullptr;
+  if (!g) return nullptr;
+  if (const BoxDataHolder* b = g->GetComponentInParent<BoxDataHolder>()) return b->UniqueID;
+  if (const BigBoxDataHolder* b = g->GetComponentInParent<BigBoxDataHolder>()) return b->UniqueID;
+  return nullptr;
 }
 
 // The GlobalVariables fields a script may press by name.
@@ -196,6 +216,25 @@ bool Harness::Press(const std::string& name) {
     error = "press: no button named " + name;
     return false;
   }
+  return PressObject(g, name);
+}
+
+bool Harness::Press(const std::string& name, int index) {
+  const eng::GameObject* field = ButtonField(name);
+  std::vector<eng::GameObject*> found;
+  for (eng::GameObject* g : ShownUi(field ? field->name : name)) {
+    const eng::Selectable* s = g->GetComponent<eng::Selectable>();
+    if (s && s->enabled() && s->interactable && (!field || g == field)) found.push_back(g);
+  }
+  if (index < 0 || size_t(index) >= found.size()) {
+    error = "press: " + std::to_string(found.size()) + " shown pressable objects named " + name + ", no index " +
+            std::to_string(index);
+    return false;
+  }
+  return PressObject(found[size_t(index)], name);
+}
+
+bool Harness::PressObject(eng::GameObject* g, const std::string& name) {
   auto& ui = eng::E().Get<eng::UiModule>();
   ui.Press(g);
   Frames(1);
@@ -259,13 +298,13 @@ bool Harness::AimAt(const glm::vec3& point) {
   eng::GameObject* player = Player();
   eng::GameObject* cam = PlayerCamera();
   if (!player || !cam) {
-    error = "aim: no player camera in this scene";
+    error = "aimat: no player camera in this scene";
     return false;
   }
   const glm::vec3 d = point - cam->position();
   const float horizontal = std::sqrt(d.x * d.x + d.z * d.z);
   if (horizontal < 1e-5f && std::abs(d.y) < 1e-5f) {
-    error = "aim: the camera stands at the point";
+    error = "aimat: the camera stands at the point";
     return false;
   }
   const float yaw = glm::degrees(std::atan2(d.x, d.z));
@@ -322,6 +361,17 @@ std::vector<std::pair<std::string, glm::vec3>> Harness::Objects(const std::strin
   return out;
 }
 
+std::optional<std::string> Harness::Text(const std::string& name, int index) {
+  std::vector<const eng::Text*> found;
+  for (eng::GameObject* g : ShownUi(name))
+    if (const eng::Text* t = g->GetComponent<eng::Text>(); t && t->enabled()) found.push_back(t);
+  if (index < 0 || size_t(index) >= found.size()) {
+    error = "text: " + std::to_string(found.size()) + " shown labels named " + name + ", no index " + std::to_string(index);
+    return std::nullopt;
+  }
+  return found[size_t(index)]->text;
+}
+
 std::vector<std::string> Harness::Toasts() const {
   std::vector<std::string> out;
   const auto& entries = eng::E().log.entries();
@@ -358,6 +408,12 @@ json Harness::State() {
   s["balance"] = FloatJson(SaveGameData::Balance);
   s["storeLevel"] = SaveGameData::StoreLevel;
   s["xpFill"] = FloatJson(eng::SaveStore::LoadOr<float>("XPFill", 0.0f));
+  const XPFill* bar = eng::E().FindObjectOfType<XPFill>(false);
+  const eng::Image* barImage = bar ? bar->gameObject()->GetComponent<eng::Image>() : nullptr;
+  s["xpBarFill"] = barImage ? FloatJson(barImage->fillAmount()) : json(nullptr);
+  const SaveGameData* save = SaveGameData::SaveGameGlobal.get();
+  const eng::Text* nameLabel = save ? save->ShopName.get() : nullptr;
+  s["shopName"] = nameLabel ? json(nameLabel->text) : json(nullptr);
   ShopVariable* shop = ShopVariable::ShopGlobal.get();
   s["shopOpen"] = shop ? json(shop->Open) : json(nullptr);
   s["peopleInside"] = shop ? json(shop->CurrentPeopleInside) : json(nullptr);
@@ -383,6 +439,7 @@ json Harness::State() {
   s["flags"] = flags;
   s["hand"] = InventoryHandler::holdingSomething ? json(InventoryHandler::currentInventoryItem) : json(nullptr);
   s["aimed"] = Raycasting::hit.collider ? json(Raycasting::hit.gameObject()->name) : json(nullptr);
+  s["aimedId"] = AimedId();
   json shown = json::array();
   if (GlobalVariables* g = GlobalVariables::GlobalVariablesG.get())
     for (const eng::ObjRef* o : {&g->Interact, &g->pickUp, &g->drop, &g->dataObject, &g->Move, &g->Unpack,

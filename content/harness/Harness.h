@@ -4,6 +4,7 @@
 // type into fields, hold axes and keys, advance game time, reload the day, and read the toasts,
 // sounds and log. Every later feature is tested through it.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,6 +55,10 @@ class Harness {
 
   // Each returns false with `error` set when the target is missing, hidden or not usable.
   bool Press(const std::string& name);  // a button by object name or GlobalVariables field name
+  // The index-th shown, interactable button of that name in the HUD's draw order (canvases by
+  // sort order, then depth first, children in order: a list's rows top to bottom), so a script
+  // reaches every catalogue card's buttons, which share their names.
+  bool Press(const std::string& name, int index);
   bool Type(const std::string& name, const std::string& text);  // an input field, then end-edit
   bool Aim(const std::string& prefix, int index = 0);  // look at the index-th object named prefix*
   bool AimAt(const glm::vec3& point);                  // look at a point of the world
@@ -62,6 +67,8 @@ class Harness {
   bool Teleport(const glm::vec3& position);
 
   std::vector<std::pair<std::string, glm::vec3>> Objects(const std::string& prefix) const;
+  // The text of the index-th shown label of that name (draw order, as for Press), as it holds it.
+  std::optional<std::string> Text(const std::string& name, int index = 0);
   // One line of state; toasts and sounds since the previous call.
   nlohmann::json State();
   nlohmann::json Keys(const std::string& file = {}) const;
@@ -84,6 +91,7 @@ class Harness {
   bool RunUntilShopLoaded(float maxSeconds);
   void CaptureSounds();
   eng::GameObject* FindButtonObject(const std::string& name) const;
+  bool PressObject(eng::GameObject* g, const std::string& name);
 
   HarnessOptions options_;
   std::filesystem::path saveDir_;

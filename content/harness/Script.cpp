@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <vector>
@@ -69,6 +70,21 @@ struct Runner {
     why = h.error;
     return false;
   }
+  // The optional INDEX after a name: 0 unless given.
+  bool Index(const std::vector<std::string>& t, int& index) {
+    index = 0;
+    if (t.size() == 3 && (!Whole(t[2], index) || index < 0)) {
+      why = t[0] + "'s index must be a whole number from 0";
+      return false;
+    }
+    return true;
+  }
+  bool Point(const std::vector<std::string>& t, glm::vec3& p) {
+    if (!Args(t, 3, 3)) return false;
+    if (Number(t[1], p.x) && Number(t[2], p.y) && Number(t[3], p.z)) return true;
+    why = t[0] + " needs three numbers";
+    return false;
+  }
 
   bool Run(const std::vector<std::string>& t) {
     const std::string& c = t[0];
@@ -83,18 +99,30 @@ struct Runner {
       if (!Whole(t[1], n) || n < 0 || n > 10000000) return Bad("frames needs a whole number from 0 to 10000000");
       h.Frames(n);
     } else if (c == "press") {
-      if (!Args(t, 1, 1)) return false;
-      if (!h.Press(t[1])) return Fail();
+      int index;
+      if (!Args(t, 1, 2) || !Index(t, index)) return false;
+      if (!(t.size() == 3 ? h.Press(t[1], index) : h.Press(t[1]))) return Fail();
     } else if (c == "type") {
       if (t.size() < 3) return Bad("type needs a field name and a text (\"\" for none)");
       std::string text;
       for (size_t i = 2; i < t.size(); ++i) text += (i > 2 ? " " : "") + t[i];
       if (!h.Type(t[1], text)) return Fail();
     } else if (c == "aim") {
-      int index = 0;
-      if (!Args(t, 1, 2)) return false;
-      if (t.size() == 3 && (!Whole(t[2], index) || index < 0)) return Bad("aim's index must be a whole number from 0");
+      int index;
+      if (!Args(t, 1, 2) || !Index(t, index)) return false;
       if (!h.Aim(t[1], index)) return Fail();
+      h.Frames(1);  // so the look-ray has seen what is aimed at
+    } else if (c == "aimat") {
+      glm::vec3 p;
+      if (!Point(t, p)) return false;
+      if (!h.AimAt(p)) return Fail();
+      h.Frames(1);
+    } else if (c == "text") {
+      int index;
+      if (!Args(t, 1, 2) || !Index(t, index)) return false;
+      const std::optional<std::string> text = h.Text(t[1], index);
+      if (!text) return Fail();
+      out << Line({{"name", t[1]}, {"text", *text}}) << "\n";
     } else if (c == "axis") {
       float v;
       if (!Args(t, 2, 2)) return false;
@@ -105,8 +133,7 @@ struct Runner {
       if (!h.Key(t[1])) return Fail();
     } else if (c == "teleport") {
       glm::vec3 p;
-      if (!Args(t, 3, 3)) return false;
-      if (!Number(t[1], p.x) || !Number(t[2], p.y) || !Number(t[3], p.z)) return Bad("teleport needs three numbers");
+      if (!Point(t, p)) return false;
       if (!h.Teleport(p)) return Fail();
     } else if (c == "objects") {
       if (!Args(t, 0, 1)) return false;

@@ -1,33 +1,28 @@
 #include "engine/ui/InputField.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
+#include "engine/ui/TypedText.h"
 #include "engine/ui/UiModule.h"
 
 namespace eng {
 
 namespace {
 
-size_t CharLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead >> 5) == 0x6) return 2;
-  if ((lead >> 4) == 0xE) return 3;
-  if ((lead >> 3) == 0x1E) return 4;
-  return 1;  // a stray byte counts as one character
-}
-
+// The field's text is whole characters only (the filter sees to it).
 size_t CountChars(std::string_view s) {
   size_t n = 0;
-  for (size_t i = 0; i < s.size(); i += CharLength(static_cast<unsigned char>(s[i]))) ++n;
+  for (size_t i = 0; i < s.size(); i += std::max<size_t>(1, Utf8CharLength(s, i))) ++n;
   return n;
 }
 
 }  // namespace
 
 bool InputField::Accepts(std::string_view current, std::string_view c) const {
-  if (c.empty()) return false;
+  if (!IsTypedChar(c)) return false;  // one whole character, no control character (one line)
   if (characterLimit > 0 && CountChars(current) >= size_t(characterLimit)) return false;
   const unsigned char ch = static_cast<unsigned char>(c[0]);
-  if (c.size() == 1 && (ch < 0x20 || ch == 0x7F)) return false;  // one line, no control characters
   switch (contentType) {
     case ContentType::Standard:
       return true;
@@ -45,7 +40,8 @@ bool InputField::Accepts(std::string_view current, std::string_view c) const {
 std::string InputField::Filter(std::string_view current, std::string_view add) const {
   std::string out(current);
   for (size_t i = 0; i < add.size();) {
-    const size_t n = std::min(CharLength(static_cast<unsigned char>(add[i])), add.size() - i);
+    // A byte of no whole character is dropped alone, so what follows it may still be kept.
+    const size_t n = std::max<size_t>(1, Utf8CharLength(add, i));
     std::string_view c = add.substr(i, n);
     if (Accepts(out, c)) out.append(c);
     i += n;

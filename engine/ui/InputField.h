@@ -1,7 +1,8 @@
 #pragma once
-// A one-line text input. Typed and programmatically set text pass the same filter: the content
-// type's character rule and the character limit (counted in characters, not bytes); refused
-// characters are dropped one by one, the rest stays. onValueChanged fires on a real change;
+// A one-line text input. Typed and programmatically set text pass the same filter: whole, valid
+// UTF-8 characters that are no control characters (TypedText.h), the content type's character
+// rule and the character limit (counted in characters, not bytes); refused characters and bytes
+// of no whole character are dropped one by one, the rest stays. onValueChanged fires on a real change;
 // onEndEdit fires when editing ends (Enter, a press elsewhere, or EndEdit()).
 #include <string>
 #include <string_view>

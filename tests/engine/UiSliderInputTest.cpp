@@ -11,6 +11,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TypedText.h"
 #include "engine/ui/UiModule.h"
 #include "engine/ui/UiTestDriver.h"
 #include "tests/engine/UiCanvasFixture.h"
@@ -139,6 +140,64 @@ TEST_F(UiSliderInputTest, FieldContentTypesAndLimitFilterTypedAndSetText) {
     f->SetText(c.input);
     EXPECT_EQ(f->text(), c.expect) << "set " << c.input;
   }
+}
+
+// Bytes that are no whole UTF-8 character, and control characters, never reach the text: each
+// bad byte is dropped alone, so the characters around it stay.
+TEST_F(UiSliderInputTest, FieldKeepsOnlyWholeValidCharactersAndNoControls) {
+  using namespace std::string_literals;
+  struct Case {
+    const char* what;
+    std::string input;
+    std::string expect;
+    int limit = 0;
+  };
+  const Case cases[] = {
+      {"accents and an emoji stay", "caf\xC3\xA9 \xF0\x9F\x98\x80", "caf\xC3\xA9 \xF0\x9F\x98\x80"},
+      {"lone continuation byte", "a\x80" "b", "ab"},
+      {"continuation after a whole character", "\xC3\xA9\xA9x", "\xC3\xA9x"},
+      {"cut sequence before a character", "a\xE2\x82" "b", "ab"},
+      {"cut sequence at the end", "ab\xF0\x9F\x98", "ab"},
+      {"overlong NUL", "a\xC0\x80" "b", "ab"},
+      {"overlong slash", "a\xE0\x80\xAF" "b", "ab"},
+      {"surrogate", "a\xED\xA0\x80" "b", "ab"},
+      {"past U+10FFFF", "a\xF4\x90\x80\x80" "b", "ab"},
+      {"highest code point stays", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},
+      {"bytes that never start a character", "a\xFE\xFF\xC1\xBF" "b", "ab"},
+      {"NUL", "a\0b"s, "ab"},
+      {"DEL", "a\x7F" "b", "ab"},
+      {"C1 next line U+0085", "a\xC2\x85" "b", "ab"},
+      {"C1 edges U+0080 and U+009F", "\xC2\x80" "a\xC2\x9F", "a"},
+      {"no-break space U+00A0 is text", "a\xC2\xA0" "b", "a\xC2\xA0" "b"},
+      {"line separator U+2028 is not C1", "a\xE2\x80\xA8", "a\xE2\x80\xA8"},
+      {"dropped bytes do not count to the limit", "\x80\x80" "ab\xC2\x85" "cd", "abc", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.limit == 0) {
+      EXPECT_EQ(eng::CleanTypedText(c.input), c.expect) << "cleaned";
+    }
+    SetUp();
+    InputField* f = Make<InputField>("Field");
+    f->characterLimit = c.limit;
+    // All of it in one text event (a keyboard may send several characters at once).
+    auto& ui = Engine::Get().Get<eng::UiModule>();
+    ui.Press(f->gameObject());
+    ui.Text(c.input);
+    Engine::Get().Frame(1.0f / 60.0f);
+    EXPECT_EQ(f->text(), c.expect) << "typed";
+    f->SetText("");
+    f->SetText(c.input);
+    EXPECT_EQ(f->text(), c.expect) << "set";
+    f->SetTextWithoutNotify(c.input);
+    EXPECT_EQ(f->text(), c.expect) << "set without notify";
+  }
+  // A character judged alone: one whole character, not a control.
+  InputField* f = Make<InputField>("Single");
+  EXPECT_FALSE(f->Accepts("", "\xC3"));
+  EXPECT_FALSE(f->Accepts("", "\xC3\xA9\xA9"));
+  EXPECT_FALSE(f->Accepts("", "\xC2\x85"));
+  EXPECT_TRUE(f->Accepts("", "\xC3\xA9"));
 }
 
 TEST_F(UiSliderInputTest, FieldEventsValueChangedAndEndEdit) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
 #include "frontend/RichText.h"
 
 namespace fe {
@@ -86,6 +88,43 @@ TEST(RichTextTest, DrawnTextMatchesTheModelsStrippedText) {
     for (const StyledRun& r : ParseRichText(c, kBase, 20)) drawn += r.text;
     EXPECT_EQ(drawn, eng::StripRichText(c)) << c;
   }
+}
+
+// A label that shows typed text draws it as it stands, in the label's own look; only a line break
+// cuts it. The same label with rich text on reads its tags.
+TEST(RichTextTest, PlainLabelsDrawTheirTextAsItStands) {
+  eng::Engine::Reset().log.echo = false;
+  eng::Text* label = eng::E().CreateObject("ShopName")->AddComponent<eng::Text>();
+  label->color = kBase;
+  label->fontSize = 48;
+  label->richText = false;
+  struct Case {
+    const char* in;
+    const char* runs;
+  };
+  const Case cases[] = {
+      {"<size=900>X", "[<size=900>X]"},
+      {"<color=red>Deli</color> <b>", "[<color=red>Deli</color> <b>]"},
+      {"a<i>\nb", "[a<i>]|[b]"},
+  };
+  for (const Case& c : cases) {
+    label->text = c.in;
+    const std::vector<StyledRun> runs = LabelRuns(*label);
+    EXPECT_EQ(Plain(runs), c.runs) << c.in;
+    for (const StyledRun& r : runs) {
+      EXPECT_EQ(r.size, 48.0f) << c.in;
+      EXPECT_EQ(r.color, kBase) << c.in;
+      EXPECT_FALSE(r.bold || r.italic) << c.in;
+    }
+  }
+  EXPECT_EQ(label->DrawText(), "a<i>\nb");
+  label->richText = true;
+  label->text = "<size=900>X";
+  const std::vector<StyledRun> rich = LabelRuns(*label);
+  ASSERT_EQ(rich.size(), 1u);
+  EXPECT_EQ(rich[0].text, "X");
+  EXPECT_EQ(rich[0].size, 900.0f);
+  eng::Engine::Reset();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "player/FPK_CameraController.h"
 #include "player/Raycasting.h"
 #include "shop_state/GlobalVariables.h"
+#include "stock/ItemSpecification.h"
 #include "ShopTestSupport.h"
 
 namespace {
@@ -54,6 +55,35 @@ TEST(Harness, PressAndTypeFollowTheUiRules) {
 
   ASSERT_TRUE(h.Type("ShopNameInput", "Corner Deli")) << h.error;
   EXPECT_EQ(eng::E().Find("ShopNameInput")->GetComponent<eng::InputField>()->text(), "Corner Deli");
+}
+
+// Buttons that share a name are counted in the order the screen shows them; a hidden one or one
+// that cannot be pressed is not counted, so an index always names a button a player could tap.
+TEST(Harness, PressByIndexCountsOnlyShownPressableButtonsInScreenOrder) {
+  Harness h(ReturningPlayer());
+  ASSERT_TRUE(h.Start());
+  ASSERT_TRUE(h.Press("OpenComputer")) << h.error;
+  h.Wait(0.25f);
+  std::vector<ItemSpecification*> cards;
+  for (const eng::ObjRef& r : eng::E().Find("Cards Beverages", true)->children())
+    cards.push_back(r->GetComponent<ItemSpecification>());
+  ASSERT_GE(cards.size(), 4u);
+  ASSERT_FALSE(cards[3]->Adding->activeSelf()) << "the fourth card is locked at level 1";
+
+  EXPECT_FALSE(h.Press("Plus", 3));
+  EXPECT_EQ(h.error, "press: 3 shown pressable objects named Plus, no index 3");
+  ASSERT_TRUE(h.Press("Plus", 2)) << h.error;
+  EXPECT_EQ(cards[2]->amount, 1.0f);
+  cards[0]->gameObject()->FindInChildren("Plus")->GetComponent<eng::Button>()->interactable = false;
+  ASSERT_TRUE(h.Press("Plus", 0)) << h.error;
+  EXPECT_EQ(cards[1]->amount, 1.0f) << "the first card's button is not pressable";
+  EXPECT_EQ(cards[0]->amount, 0.0f);
+
+  // Labels the same way; a field name of GlobalVariables is its button.
+  EXPECT_EQ(h.Text("ItemName", 2), cards[2]->ItemName->text);
+  EXPECT_EQ(h.Text("ItemName", 9), std::nullopt);
+  EXPECT_FALSE(h.Press("pickupButton", 0));
+  EXPECT_EQ(h.error, "press: 0 shown pressable objects named pickupButton, no index 0");
 }
 
 TEST(ShopRoom, WallsAndFloorAreSolidTheEntranceIsOpen) {

@@ -77,6 +77,15 @@ TEST(Script, BadLinesStopWithTheirNumber) {
       {"teleport 1 2 x\n", "script line 1: teleport needs three numbers"},
       {"type \"ShopNameInput Hi\n", "script line 1: an unclosed quote"},
       {"state extra\n", "script line 1: state takes 0 arguments"},
+      {"press Plus 0\n", "script line 1: press: 0 shown pressable objects named Plus, no index 0"},
+      {"press OpenComputer one\n", "script line 1: press's index must be a whole number from 0"},
+      {"press OpenComputer 0 1\n", "script line 1: press takes 1 to 2 arguments"},
+      {"aimat 1 2\n", "script line 1: aimat takes 3 arguments"},
+      {"aimat 1 2 north\n", "script line 1: aimat needs three numbers"},
+      {"text\n", "script line 1: text takes 1 to 2 arguments"},
+      {"text Nothing\n", "script line 1: text: 0 shown labels named Nothing, no index 0"},
+      {"text ShopName 1\n", "script line 1: text: 1 shown labels named ShopName, no index 1"},
+      {"text ShopName -1\n", "script line 1: text's index must be a whole number from 0"},
   };
   for (const Case& c : cases) {
     ScriptRun r = RunText(c.script);
@@ -88,4 +97,57 @@ TEST(Script, BadLinesStopWithTheirNumber) {
 TEST(Script, TypedShopNameReachesTheField) {
   ScriptRun r = RunText("type ShopNameInput \"Corner Deli\"\nstate\n");
   ASSERT_EQ(r.code, 0) << r.err;
+}
+
+// The catalogue cards repeat their buttons' names: an index picks the card, in the order the
+// screen shows them, hidden and locked cards' buttons not counted.
+TEST(Script, PressWithAnIndexOrdersTheSecondCardsItem) {
+  ScriptRun r = RunText(
+      "type ShopNameInput Deli\npress ConfirmName\npress OpenComputer\nwait 0.25\n"
+      "text ItemName 1\npress Plus 1\npress Plus 1\npress Plus 0\npress BasketOrder 1\nstate\n"
+      "press BasketOrder 0\nstate\n");
+  ASSERT_EQ(r.code, 0) << r.err;
+  ASSERT_EQ(r.lines.size(), 3u);
+  EXPECT_EQ(r.lines[0], (nlohmann::json{{"name", "ItemName"}, {"text", "Orange Juice"}}));
+  ASSERT_EQ(r.lines[1]["basket"].size(), 1u);
+  EXPECT_EQ(r.lines[1]["basket"][0]["item"], "Orange Juice");
+  EXPECT_EQ(r.lines[1]["basket"][0]["quantity"], 2);
+  ASSERT_EQ(r.lines[2]["basket"].size(), 2u);
+  EXPECT_EQ(r.lines[2]["basket"][1]["item"], "Cola");
+  EXPECT_EQ(r.lines[2]["basket"][1]["quantity"], 1);
+}
+
+// aim and aimat run a frame: the state right after names what the look-ray hit, and a box's id.
+TEST(Script, AimedObjectAndItsIdShowRightAfterTheAim) {
+  ScriptRun r = RunText(
+      "type ShopNameInput Deli\npress ConfirmName\npress DebugToggle\ntype DebugItem Cola\n"
+      "type DebugAmount 2\npress DebugSpawnBox\npress DebugToggle\nwait 3\n"
+      "aim StockBox\nstate\naimat 0 0 1.5\nstate\nteleport 0 0 -2\naimat 0 1.5 -5\nstate\n");
+  ASSERT_EQ(r.code, 0) << r.err;
+  ASSERT_EQ(r.lines.size(), 3u);
+  ASSERT_EQ(r.lines[0]["boxes"].size(), 1u);
+  EXPECT_EQ(r.lines[0]["aimed"], "StockBox");
+  EXPECT_EQ(r.lines[0]["aimedId"], r.lines[0]["boxes"][0]["id"]);
+  EXPECT_EQ(r.lines[1]["aimed"], "Floor");
+  EXPECT_EQ(r.lines[1]["aimedId"], nullptr);
+  EXPECT_EQ(r.lines[2]["aimed"], "removeWallLV2");
+  EXPECT_EQ(r.lines[2]["aimedId"], nullptr);
+}
+
+// The state shows the name as the HUD shows it, and the bar's own fill beside the saved value.
+TEST(Script, StateHasTheShopNameAndTheXpBarsFill) {
+  Harness seed;  // only for its folder
+  WriteSave(seed.saveDir(), [] {
+    eng::SaveStore::Save("Tutorial", false);
+    eng::SaveStore::Save("ShopName", std::string("<b>Deli</b>"));
+    eng::SaveStore::Save("XPFill", 0.25f);
+  });
+  ScriptRun r = RunText("state\ntext ShopName\n", seed.saveDir());
+  ASSERT_EQ(r.code, 0) << r.err;
+  ASSERT_EQ(r.lines.size(), 2u);
+  EXPECT_EQ(r.lines[0]["shopName"], "<b>Deli</b>");
+  EXPECT_EQ(r.lines[0]["xpFill"], 0.25);
+  EXPECT_EQ(r.lines[0]["xpBarFill"], 0.25);
+  EXPECT_EQ(r.lines[0]["aimedId"], nullptr);
+  EXPECT_EQ(r.lines[1]["text"], "<b>Deli</b>");
 }

@@ -39,3 +39,44 @@ TEST(ShopNamePanel, AnEmptyNameIsAccepted) {
   EXPECT_EQ(LabelText("ShopName"), "");
   EXPECT_EQ(h.Keys()["ShopName"], "");
 }
+
+// The name is drawn as typed on every later day and run: a tag in it is part of the name, never a
+// look for the HUD.
+TEST(ShopNamePanel, TagsInTheTypedNameAreDrawnAsText) {
+  Harness h;
+  ASSERT_TRUE(h.Start()) << h.error;
+  ASSERT_TRUE(h.Type("ShopNameInput", "<size=900>X")) << h.error;
+  ASSERT_TRUE(h.Press("ConfirmName")) << h.error;
+  auto drawn = [] {
+    const eng::Text* label = eng::E().Find("ShopName", true)->GetComponent<eng::Text>();
+    const std::vector<eng::TextRun> runs = label->Runs();
+    EXPECT_EQ(runs.size(), 1u);
+    EXPECT_FALSE(runs.empty() || runs[0].colored);
+    return label->DrawText();
+  };
+  EXPECT_EQ(drawn(), "<size=900>X");
+  ASSERT_TRUE(h.Reload()) << h.error;
+  EXPECT_EQ(drawn(), "<size=900>X");
+  ASSERT_TRUE(h.Start()) << h.error;
+  EXPECT_EQ(drawn(), "<size=900>X");
+}
+
+// Bytes of no whole character and control characters never reach the save from the field, and
+// an older save that holds them shows its name clean.
+TEST(ShopNamePanel, TheNameIsSavedAndShownAsCleanText) {
+  {
+    Harness h;
+    ASSERT_TRUE(h.Start()) << h.error;
+    ASSERT_TRUE(h.Type("ShopNameInput", "Caf\xC3\xA9\xC2\x85\x80 \xE2\x82" "Deli\xC0\x80")) << h.error;
+    ASSERT_TRUE(h.Press("ConfirmName")) << h.error;
+    EXPECT_EQ(h.Keys()["ShopName"], "Caf\xC3\xA9 Deli");
+  }
+
+  Harness old;
+  WriteSave(old.saveDir(), [] {
+    eng::SaveStore::Save("Tutorial", false);
+    eng::SaveStore::Save("ShopName", std::string("Corner\x7F\xC2\x9F \xFF" "De\tli\xF0\x9F"));
+  });
+  ASSERT_TRUE(old.Start()) << old.error;
+  EXPECT_EQ(LabelText("ShopName"), "Corner Deli");
+}

@@ -7,6 +7,7 @@
 #include "stock/BoxDataHolder.h"
 #include "stock/DebugSpawner.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 
 TEST(DebugPanel, BadInputsAreRefusedWithAReasonGoodOnesDeliver) {
   Harness h(ReturningPlayer());
@@ -33,6 +34,7 @@ TEST(DebugPanel, BadInputsAreRefusedWithAReasonGoodOnesDeliver) {
       {"cola", "3", "No item named \"cola\"; did you mean \"Cola\"?", false},
       {"Mlik", "3", "No item named \"Mlik\"; did you mean \"Milk\"?", false},
       {"Unknown Thing", "3", "No item named \"Unknown Thing\"", false},
+      {"<size=900>Cola", "3", "No item named \"<size=900>Cola\"", false},  // quoted typing is drawn as typed
       {"Cola", " 3 ", "Delivered Cola x3", true},
       {"Milk", "0", "Delivered Milk x0", true},
   };
@@ -49,6 +51,7 @@ TEST(DebugPanel, BadInputsAreRefusedWithAReasonGoodOnesDeliver) {
     else
       eng::E().Find("DebugPanel", true)->GetComponent<DebugSpawner>()->SpawnBox();
     EXPECT_EQ(LabelText("DebugResult"), c.result);
+    EXPECT_EQ(eng::E().Find("DebugResult", true)->GetComponent<eng::Text>()->DrawText(), c.result);
     boxes += c.delivers;
     EXPECT_EQ(eng::E().FindObjectsOfType<BoxDataHolder>().size(), boxes);
   }
