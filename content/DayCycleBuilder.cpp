@@ -19,15 +19,15 @@ namespace {
 constexpr glm::vec2 kTop{0.5f, 0.0f};
 
 void BuildSummary(ShopScene& s) {
-  eng::GameObject* panel = AddPanel(s.hud.root, "nextDay", {0.5f, 0.5f}, {0.0f, 0.0f}, {860.0f, 800.0f},
+  eng::GameObject* panel = AddPanel(s.hud.root, "nextDay", {0.5f, 0.5f}, {0.0f, 0.0f}, {860.0f, 740.0f},
                                     {0.06f, 0.08f, 0.12f, 0.96f});
   panel->GetComponent<eng::Image>()->raycastTarget = true;  // taps on it never reach the look area
-  AddLabel(panel, "DaySummaryTitle", "END OF DAY", kTop, {0.0f, 70.0f}, {800.0f, 80.0f}, 56.0f);
+  AddLabel(panel, "DaySummaryTitle", "END OF DAY", kTop, {0.0f, 60.0f}, {800.0f, 80.0f}, 56.0f);
   DayFinalizerData* d = panel->AddComponent<DayFinalizerData>();
-  float y = 170.0f;
+  float y = 150.0f;
   auto line = [&](const char* name) {
     eng::Text* t = AddLabel(panel, name, "", kTop, {0.0f, y}, {780.0f, 60.0f}, 40.0f);
-    y += 75.0f;
+    y += 70.0f;
     return eng::Ref<eng::Text>(t);
   };
   d->CustomerServed = line("CustomerServed");
@@ -36,7 +36,7 @@ void BuildSummary(ShopScene& s) {
   d->UnsatisfiedCustomer = line("UnsatisfiedCustomer");
   d->Rent = line("Rent");
   d->Utillity = line("Utillity");
-  eng::Button* restart = AddButton(panel, "Restart", "Start next day", {0.5f, 1.0f}, {0.0f, -85.0f}, {460.0f, 110.0f});
+  eng::Button* restart = AddButton(panel, "Restart", "Start next day", {0.5f, 1.0f}, {0.0f, -80.0f}, {460.0f, 110.0f});
   restart->onClick.AddPersistentListener(d, "Restart");
   panel->SetActive(false);
   s.globals->nextDay = panel;
