@@ -1,6 +1,7 @@
 #include "content/HudWidgets.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -44,6 +45,16 @@ eng::InputField* AddInputField(eng::GameObject* parent, const std::string& name,
   eng::InputField* f = g->AddComponent<eng::InputField>();
   f->placeholder = placeholder;
   return f;
+}
+
+eng::GameObject* AddLoadingScreen(eng::GameObject* parent, const std::string& canvasName, int sortOrder) {
+  eng::GameObject* canvas = eng::E().CreateObject(canvasName, parent);
+  canvas->AddComponent<eng::Canvas>()->sortOrder = sortOrder;
+  canvas->AddComponent<eng::RectTransform>()->Stretch();
+  eng::GameObject* back = AddPanel(canvas, "LoadingBack", {0.5f, 0.5f}, {0.0f, 0.0f}, {eng::kReferenceWidth, eng::kReferenceHeight},
+                                   {0.08f, 0.1f, 0.14f, 1.0f});
+  AddLabel(back, "LoadingText", "Loading...", {0.5f, 0.5f}, {0.0f, 0.0f}, {800.0f, 100.0f}, 56.0f);
+  return canvas;
 }
 
 }  // namespace content

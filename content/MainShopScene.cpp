@@ -92,10 +92,12 @@ void BuildMainShopScene() {
   BuildSounds(s);
   BuildHud(s);
   BuildPlayerSettings(s);
+  BuildDayCycle(s);
   BuildXPBar(s);
   BuildTrashBin(s);
   BuildSpawner(s);
   BuildComputer(s);
+  BuildDebugEndDay(s);
   s.notifications->notifyContent = s.hud.toasts;
   s.notifications->notifyPrefab = eng::E().FindTemplate("Toast");
   WireGlobals(s);
@@ -109,12 +111,7 @@ namespace {
 void BuildLoaderScene(bool blank) {
   eng::GameObject* loader = eng::E().CreateObject(blank ? "BlankLoader" : "StartLoader");
   loader->AddComponent<LoadScene>()->blank = blank;
-  eng::GameObject* canvas = eng::E().CreateObject("LoadingCanvas");
-  canvas->AddComponent<eng::Canvas>();
-  canvas->AddComponent<eng::RectTransform>()->Stretch();
-  eng::GameObject* back = AddPanel(canvas, "LoadingBack", {0.5f, 0.5f}, {0.0f, 0.0f}, {eng::kReferenceWidth, eng::kReferenceHeight},
-                                   {0.08f, 0.1f, 0.14f, 1.0f});
-  AddLabel(back, "LoadingText", "Loading...", {0.5f, 0.5f}, {0.0f, 0.0f}, {800.0f, 100.0f}, 56.0f);
+  AddLoadingScreen(nullptr, "LoadingCanvas", 0);
 }
 
 }  // namespace

@@ -65,6 +65,10 @@ void BuildXPBar(ShopScene& s);      // after the HUD
 void BuildTrashBin(ShopScene& s);
 void BuildSpawner(ShopScene& s);   // after the HUD: its debug panel is on it
 void BuildComputer(ShopScene& s);  // after the HUD: its open button is on it
+// The day: counters, the HUD clock, the summary panel `nextDay` and the loading overlay. After the
+// HUD and before the XP bar, so the level-up popup shows over the summary.
+void BuildDayCycle(ShopScene& s);
+void BuildDebugEndDay(ShopScene& s);  // after the spawner: the button is on its debug panel
 
 // Builds the whole of "MainShopScene" into the scene being loaded.
 void BuildMainShopScene();

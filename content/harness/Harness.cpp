@@ -24,7 +24,13 @@
 #include "engine/physics/Collider.h"
 #include "player/InventoryHandler.h"
 #include "player/Raycasting.h"
+#include "engine/ui/Text.h"
+#include "shop_state/DailyStats.h"
+#include "shop_state/DayFinalizerData.h"
+#include "shop_state/DisableLoad.h"
+#include "shop_state/GameClock.h"
 #include "shop_state/GlobalVariables.h"
+#include "shop_state/LoadScene.h"
 #include "shop_state/SaveGameData.h"
 #include "shop_state/ShopVariable.h"
 #include "shop_state/XPFill.h"
@@ -61,6 +67,8 @@ void ResetRunStatics() {
   Raycasting::boxDataHolder.reset();
   InventoryHandler::ClearHand();
   XPFill::ResetStatics();
+  DailyStats::ResetStatics();
+  DayFinalizerData::ProfitValue = 0.0f;
   UpdateTotalBalance::currentBasketItems.clear();
   ShopScrollData::currentShopID.reset();
 }
@@ -102,6 +110,32 @@ eng::GameObject* ButtonField(const std::string& name) {
   };
   auto it = buttons.find(name);
   return it == buttons.end() ? nullptr : it->second;
+}
+
+// The day: the clock, the counters, the summary (null while hidden) and whether a loading screen shows.
+json DayJson() {
+  json day = {{"customersServed", FloatJson(DailyStats::customerServed)},
+              {"happyCustomers", DailyStats::HappyCustomer},
+              {"angryCustomers", DailyStats::AngryCustomer},
+              {"profit", FloatJson(DayFinalizerData::ProfitValue)}};
+  GameClock* clock = eng::E().FindObjectOfType<GameClock>(true);
+  day["clock"] = clock && clock->clockText ? json(clock->clockText->text) : json(nullptr);
+  GlobalVariables* g = GlobalVariables::GlobalVariablesG.get();
+  eng::GameObject* panel = g ? g->nextDay.get() : nullptr;
+  DayFinalizerData* d = panel ? panel->GetComponent<DayFinalizerData>() : nullptr;
+  day["summaryShown"] = panel && panel->activeInHierarchy();
+  day["summary"] = nullptr;
+  if (d && panel->activeInHierarchy()) {
+    auto text = [](const eng::Ref<eng::Text>& t) { return t ? json(t->text) : json(nullptr); };
+    day["summary"] = {{"customerServed", text(d->CustomerServed)}, {"profit", text(d->Profit)},
+                      {"satisfied", text(d->SatisfiedCustomer)},   {"unsatisfied", text(d->UnsatisfiedCustomer)},
+                      {"rent", text(d->Rent)},                     {"bills", text(d->Utillity)}};
+  }
+  // The loader scenes are a loading screen; the shop shows its overlay over the first seconds.
+  DisableLoad* overlay = eng::E().FindObjectOfType<DisableLoad>(true);
+  day["loadingShown"] = eng::E().FindObjectOfType<LoadScene>() != nullptr ||
+                        (overlay && overlay->Load && overlay->Load->activeInHierarchy());
+  return day;
 }
 
 }  // namespace
@@ -464,7 +498,7 @@ json Harness::State() {
                      {"position", json::array({p.x, p.y, p.z})}, {"dropping", b->dropinProgress}});
   }
   s["boxes"] = boxes;
-  s["daily"] = json::object();
+  s["daily"] = DayJson();
   json basket = json::array();
   for (const eng::ObjRef& r : UpdateTotalBalance::currentBasketItems)
     if (BasketOrderData* line = r ? r->GetComponent<BasketOrderData>() : nullptr)

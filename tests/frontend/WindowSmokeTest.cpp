@@ -219,7 +219,8 @@ void CheckScreenshot(std::vector<std::string> flags, int frames) {
 
 TEST(WindowSmokeTest, TestRoomShowsTheLitRoomAndTheHud) { CheckScreenshot({"--scene", "TestRoom"}, 5); }
 
-// The game as a player starts it: the loading screen (a second), then the shop and its HUD.
-TEST(WindowSmokeTest, GameStartsIntoTheShopWithItsHud) { CheckScreenshot({}, 90); }
+// The game as a player starts it: the loading screen (a second), the shop under its loading
+// overlay (5 s), then the shop and its HUD.
+TEST(WindowSmokeTest, GameStartsIntoTheShopWithItsHud) { CheckScreenshot({}, 420); }
 
 }  // namespace

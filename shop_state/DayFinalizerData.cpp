@@ -1,0 +1,86 @@
+#include "shop_state/DayFinalizerData.h"
+
+#include <cmath>
+
+#include "engine/core/Numbers.h"
+#include "engine/ui/Text.h"
+#include "shop_state/DailyStats.h"
+#include "shop_state/GlobalVariables.h"
+#include "shop_state/SaveGameData.h"
+#include "shop_state/XPFill.h"
+#include "stock/ShopFeedback.h"
+
+float DayFinalizerData::ProfitValue = 0.0f;
+
+namespace {
+
+// `percent` % of an amount in cents, rounded half away from zero; split so nothing overflows.
+int64_t PercentOfCents(int64_t cents, int64_t percent) {
+  const int64_t part = (cents % 100) * percent;
+  int64_t rounded = part / 100;
+  if (part % 100 >= 50) ++rounded;
+  if (part % 100 <= -50) --rounded;
+  return (cents / 100) * percent + rounded;
+}
+
+float Dollars(int64_t cents) { return float(double(cents) / 100.0); }
+
+void SetText(const eng::Ref<eng::Text>& label, const std::string& text) {
+  if (eng::Text* t = label.get()) t->text = text;
+}
+
+}  // namespace
+
+void DayFinalizerData::Start() {
+  Calcu();
+  if (bonusPending_) Invoke("PayBonus", kBonusDelay);  // a delayed call: hiding the panel does not lose it
+}
+
+void DayFinalizerData::Calcu() {
+  if (settled_) return;
+  settled_ = true;
+  SetText(CustomerServed, "Customer Served: " + eng::FormatNumber(DailyStats::customerServed));
+  SetText(Profit, "Profit: $" + eng::FormatF2(ProfitValue));
+  SetText(SatisfiedCustomer, "Satisfied Customer: " + std::to_string(DailyStats::HappyCustomer));
+  SetText(UnsatisfiedCustomer, "Unsatisfied Customer: " + std::to_string(DailyStats::AngryCustomer));
+
+  // On the balance in whole cents; a balance at or below zero is charged nothing (a percentage of
+  // a debt, deducted, would pay the shop).
+  const int64_t balance = std::llround(double(SaveGameData::Balance) * 100.0);
+  const int64_t rent = balance > 0 ? PercentOfCents(balance, kRentPercent) : 0;
+  const int64_t bills = balance > 0 ? PercentOfCents(balance, kBillsPercent) : 0;
+  RentValue = Dollars(rent);
+  UtillityValue = Dollars(bills);
+  const char* sign = balance > 0 ? "-$" : "$";
+  SetText(Rent, std::string("RENT: ") + sign + eng::FormatF2(RentValue));
+  SetText(Utillity, std::string("BILLS: ") + sign + eng::FormatF2(UtillityValue));
+
+  XPFill::AddFill(kXpBonus);
+  stock::Toast(kXpToast);
+  if (rent > 0) SaveGameData::DeductBalance(RentValue);
+  if (bills > 0) SaveGameData::DeductBalance(UtillityValue);
+  bonusPending_ = true;
+}
+
+void DayFinalizerData::PayBonus() {
+  if (!bonusPending_) return;
+  bonusPending_ = false;
+  stock::Toast(kMoneyToast);
+  SaveGameData::AddBalance(kMoneyBonus);
+}
+
+void DayFinalizerData::Restart() {
+  if (restarting_) return;  // a second tap before the load
+  restarting_ = true;
+  // The scene load ends the delayed bonus; a tap before the panel's first frame has not settled yet.
+  Calcu();
+  PayBonus();
+  if (GlobalVariables* g = GlobalVariables::GlobalVariablesG.get()) g->endDayActive = false;
+  ProfitValue = 0.0f;
+  eng::E().LoadScene("Blank");
+}
+
+const eng::MethodTable* DayFinalizerData::Methods() const {
+  static const eng::MethodTable table{ENG_METHOD(DayFinalizerData, Restart), ENG_METHOD(DayFinalizerData, PayBonus)};
+  return &table;
+}
