@@ -92,6 +92,7 @@ void BuildMainShopScene() {
   BuildSounds(s);
   BuildHud(s);
   BuildPlayerSettings(s);
+  BuildMoveButtons(s);
   BuildXPBar(s);
   BuildTrashBin(s);
   BuildSpawner(s);

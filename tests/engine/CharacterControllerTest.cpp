@@ -120,6 +120,39 @@ TEST_F(CharacterControllerTest, GrowingPivotsOnTheCentreAndLiftsOutOfTheFloor) {
   EXPECT_NEAR(player->localPosition.y, 0.2f, 0.02f);
 }
 
+// Crouched under a slab, the capsule may grow only into the room above its top; the feet's
+// lift puts all of the growth up there. Shrinking and an open sky always fit.
+TEST_F(CharacterControllerTest, FitHeightStopsUnderWhatIsAbove) {
+  cc->height = 1.0f;
+  Walk({0, 0, 0}, 40);  // top at 1.0
+  struct Case {
+    const char* what;
+    float slabBottom;  // none above when 0
+    float wanted;
+    float fits;
+  };
+  const Case cases[] = {
+      {"open sky", 0.0f, 2.0f, 2.0f},
+      {"a slab at 1.5 leaves half a metre", 1.5f, 2.0f, 1.49f},
+      {"a slab far above the wanted top", 2.5f, 2.0f, 2.0f},
+      {"a slab touching the top leaves nothing", 1.01f, 2.0f, 1.0f},
+      {"shrinking under a low slab", 1.01f, 0.6f, 0.6f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* slab = c.slabBottom > 0.0f ? Box("Slab", {0, c.slabBottom + 0.1f, 0}, {3, 0.2f, 3}, 0) : nullptr;
+    EXPECT_NEAR(cc->FitHeight(c.wanted), c.fits, 0.005f);
+    EXPECT_FLOAT_EQ(cc->height, 1.0f) << "asking changes nothing";
+    if (slab) slab->SetActive(false);
+  }
+  // What it fits to, it stands up to: grown and lifted, the top stays under the slab.
+  Box("Slab", {0, 1.6f, 0}, {3, 0.2f, 3}, 0);
+  cc->height = cc->FitHeight(2.0f);
+  Walk({0, 0, 0}, 5);
+  EXPECT_LT(player->localPosition.y + cc->center.y + cc->height * 0.5f, 1.5f);
+  EXPECT_NEAR(player->localPosition.y + cc->center.y - cc->height * 0.5f, 0.0f, 0.02f) << "feet on the floor";
+}
+
 TEST_F(CharacterControllerTest, IgnoredLayersAndTriggersDoNotBlock) {
   player->layer = 3;
   PhysicsWorld::Get().IgnoreLayerCollision(3, 9);  // the wall's layer
