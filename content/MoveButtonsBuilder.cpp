@@ -16,7 +16,7 @@ namespace content {
 namespace {
 constexpr glm::vec2 kLowerRight{1.0f, 1.0f};
 constexpr glm::vec2 kSize{140.0f, 140.0f};
-const eng::Color kFace{0.16f, 0.2f, 0.28f, 0.78f};
+const eng::Color kFace{0.2f, 0.25f, 0.34f, 0.9f};
 const eng::Color kRunOn{0.93f, 0.55f, 0.12f, 0.92f};
 
 eng::Button* MoveButton(eng::GameObject* hud, const char* name, const char* caption, glm::vec2 pos) {
