@@ -95,8 +95,8 @@ float CharacterController::FitHeight(float wanted) {
   w.SyncCollider(*this);
   const float grow = wanted - height;
   PhysicsWorld::SweepHit h = w.Sweep(*this, g->position(), kUp * (grow + kSkin));
-  if (!h.hit) return wanted;
-  return height + std::clamp(h.distance - kSkin, 0.0f, grow);
+  const float room = h.distance - kSkin;
+  return !h.hit || room >= grow ? wanted : height + std::max(0.0f, room);
 }
 
 void CharacterController::LiftOutOfFloor(float lift) {
