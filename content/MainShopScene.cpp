@@ -93,6 +93,7 @@ void BuildMainShopScene() {
   BuildHud(s);
   BuildPlayerSettings(s);
   BuildDayCycle(s);
+  BuildMoveButtons(s);
   BuildXPBar(s);
   BuildTrashBin(s);
   BuildSpawner(s);

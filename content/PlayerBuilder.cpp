@@ -9,6 +9,7 @@
 #include "content/ShopScene.h"
 #include "engine/anim/Animator.h"
 #include "engine/headmotion/HeadMotionEffect.h"
+#include "engine/input/PlayerKeys.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -22,11 +23,6 @@
 namespace content {
 
 namespace {
-
-// The window's names of the keyboard keys for the stances.
-constexpr const char* kCrouchKey = "C";
-constexpr const char* kStandKey = "X";
-constexpr const char* kProneKey = "Z";
 
 const eng::Color kSkin = Rgb(0.93f, 0.74f, 0.6f);
 const eng::Color kSleeve = Rgb(0.2f, 0.36f, 0.62f);
@@ -89,8 +85,9 @@ void BuildPlayer(ShopScene& s) {
   look->f_MinY = lt.minPitch;
   look->f_MaxY = lt.maxPitch;
   auto* fx = cam->AddComponent<eng::HeadMotionEffect>();
-  fx->crouchPose = {0.0f, -t.crouchCameraDrop, 0.0f};
-  fx->crawlPose = {0.0f, -t.crawlCameraDrop, 0.05f};
+  fx->body = cc;  // the eye stays under the capsule's real top in every stance
+  fx->crouchPose = glm::vec3(0.0f);
+  fx->crawlPose = {0.0f, 0.0f, 0.05f};  // leaning forward a little
 
   // Half size at half the distance: the same picture, but the hands stay inside the capsule's
   // radius, so a wall in front never cuts them.
@@ -113,9 +110,9 @@ void BuildPlayer(ShopScene& s) {
   pc->f_RunSpeed = t.runSpeed;
   pc->f_JumpSpeed = t.jumpSpeed;
   pc->f_Gravity = t.gravity;
-  pc->s_CrouchKey = kCrouchKey;
-  pc->s_StandKey = kStandKey;
-  pc->s_ProneKey = kProneKey;
+  pc->s_CrouchKey = eng::keys::kCrouch;
+  pc->s_StandKey = eng::keys::kStand;
+  pc->s_ProneKey = eng::keys::kCrawl;
   pc->f_CrouchHeight = t.crouchHeight;
   pc->f_CrouchSpeedMultiplier = t.crouchSpeedMultiplier;
   pc->f_CrawlHeight = t.crawlHeight;

@@ -1,6 +1,7 @@
 // The shop room: floor, outer walls, the front with the shop window and the entrance, the two
 // expansion walls and the sun. The main room spans x -6..6, z -5..5; the first expansion opens
-// x 6..12 behind `removeWall`, the second z -13..-5 behind `removeWallLV2`.
+// x 6..12 behind `removeWall`, the second z -13..-5 behind `removeWallLV2`. The street in front
+// is walled in by its neighbours, so no one walks off the edge of the world.
 #include "content/Geometry.h"
 #include "content/ShopScene.h"
 #include "engine/render/Light.h"
@@ -14,6 +15,7 @@ constexpr float kWallThick = 0.2f;
 const eng::Color kWall = Rgb(0.93f, 0.9f, 0.82f);
 const eng::Color kExpansionWall = Rgb(0.86f, 0.8f, 0.7f);
 const eng::Color kTrim = Rgb(0.35f, 0.3f, 0.28f);
+const eng::Color kNeighbour = Rgb(0.6f, 0.45f, 0.38f);
 
 // A wall piece along x (at z) or along z (at x), spanning [a, b] and heights [y0, y1].
 eng::GameObject* WallX(eng::GameObject* p, const std::string& name, float z, float a, float b, float y0, float y1,
@@ -23,6 +25,16 @@ eng::GameObject* WallX(eng::GameObject* p, const std::string& name, float z, flo
 eng::GameObject* WallZ(eng::GameObject* p, const std::string& name, float x, float a, float b, float y0, float y1,
                        eng::Color c) {
   return AddBox(p, name, {x, (y0 + y1) * 0.5f, (a + b) * 0.5f}, {kWallThick, y1 - y0, b - a}, c);
+}
+// The street (x -17..23, z 5..19) between the neighbouring buildings: walls along its far side,
+// its two ends, and its back beside the shop, which closes the gaps behind the sidewalk.
+void BuildStreetBounds(eng::GameObject* room) {
+  eng::GameObject* bounds = eng::E().CreateObject("StreetBounds", room);
+  WallX(bounds, "StreetFar", 19.0f, -17.0f, 23.0f, 0.0f, kWallHeight, kNeighbour);
+  WallZ(bounds, "StreetEndLeft", -17.0f, 5.0f, 19.0f, 0.0f, kWallHeight, kNeighbour);
+  WallZ(bounds, "StreetEndRight", 23.0f, 5.0f, 19.0f, 0.0f, kWallHeight, kNeighbour);
+  WallX(bounds, "StreetBackLeft", 5.0f, -17.0f, -6.0f, 0.0f, kWallHeight, kNeighbour);
+  WallX(bounds, "StreetBackRight", 5.0f, 12.0f, 23.0f, 0.0f, kWallHeight, kNeighbour);
 }
 }  // namespace
 
@@ -68,6 +80,8 @@ void BuildShopRoom(ShopScene& s) {
   s.removeWallLV2 = WallX(room, "removeWallLV2", -5.0f, -6.0f, 6.0f, 0.0f, kWallHeight, kExpansionWall);
   WallX(room, "CornerWallFront", -5.0f, 6.0f, 12.0f, 0.0f, kWallHeight, kWall);
   WallZ(room, "CornerWallSide", 6.0f, -13.0f, -5.0f, 0.0f, kWallHeight, kWall);
+
+  BuildStreetBounds(room);
 
   // A ceiling over the whole footprint. It casts no shadow, so the sun still lights the floor, and
   // has no collider: nothing stands on it and the look-ray never needs it.

@@ -58,6 +58,7 @@ void BuildPlayer(ShopScene& s);
 void BuildSounds(ShopScene& s);
 void BuildHud(ShopScene& s);
 void BuildPlayerSettings(ShopScene& s);  // after the HUD
+void BuildMoveButtons(ShopScene& s);     // after the HUD and the player
 void BuildLookRay(ShopScene& s);  // after the HUD and the hubs' wiring
 void RegisterAimKinds();
 void BuildBoxAnchor(ShopScene& s);  // after the player

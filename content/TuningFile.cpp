@@ -88,8 +88,6 @@ TuningFile TuningFile::Parse(const std::string& text, const std::string& source)
   r.Float("player", "crawlHeight", 0.3f, 2.5f, p.crawlHeight);
   r.Float("player", "crawlSpeedMultiplier", 0.0f, 2.0f, p.crawlSpeedMultiplier);
   r.Float("player", "heightChangeSpeed", 0.0f, 100.0f, p.heightChangeSpeed);
-  r.Float("player", "crouchCameraDrop", 0.0f, 2.0f, p.crouchCameraDrop);
-  r.Float("player", "crawlCameraDrop", 0.0f, 2.0f, p.crawlCameraDrop);
   r.Float("player", "handsBlendSpeed", 0.0f, 100.0f, p.handsBlendSpeed);
   TuningFile::Look& l = t.look;
   r.Float("look", "sensitivityX", 0.01f, 20.0f, l.sensitivityX);

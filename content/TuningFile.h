@@ -19,8 +19,6 @@ struct TuningFile {
     float crawlHeight = 0.6f;
     float crawlSpeedMultiplier = 0.3f;
     float heightChangeSpeed = 5.0f;  // a stance change takes 1 / this seconds
-    float crouchCameraDrop = 0.3f;   // the stance poses lower the camera below the capsule's top
-    float crawlCameraDrop = 0.6f;
     float handsBlendSpeed = 4.0f;    // the carrying hands' walk blend, per second
   } player;
   struct Look {

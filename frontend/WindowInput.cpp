@@ -1,6 +1,7 @@
 #include "frontend/WindowInput.h"
 
 #include "engine/core/Engine.h"
+#include "engine/input/PlayerKeys.h"
 #include "engine/input/TouchInput.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
@@ -167,14 +168,16 @@ void WindowInput::Key(const SDL_KeyboardEvent& k, bool down) {
     else if (in.Held(name)) in.Release(name);
   };
   set(KeyName(code));
-  set(StanceKey(code));
+  set(ActionKey(code));
 }
 
-std::string WindowInput::StanceKey(SDL_Keycode key) {
+std::string WindowInput::ActionKey(SDL_Keycode key) {
   switch (key) {
-    case SDLK_c: return "Crouch";
-    case SDLK_x: return "Stand";
-    case SDLK_z: return "Prone";
+    case SDLK_LSHIFT: return eng::keys::kRun;
+    case SDLK_SPACE: return eng::keys::kJump;
+    case SDLK_c: return eng::keys::kCrouch;
+    case SDLK_x: return eng::keys::kStand;
+    case SDLK_z: return eng::keys::kCrawl;
     default: return {};
   }
 }

@@ -4,8 +4,9 @@
 //
 // A pointer that starts on the HUD belongs to the UI until it lifts; others go to the touch
 // controls. The right mouse button looks from anywhere. Keys press the virtual key of their
-// name without spaces ("LeftShift", "Space", "C", "Z", ...), and C, X, Z also the stance keys;
-// while a text field has the focus, the keyboard types into it instead.
+// name without spaces ("LeftShift", "Space", "C", "Z", ...), and left Shift, Space, C, X and Z
+// also the player's keys (PlayerKeys.h) that the HUD buttons press; while a text field has the
+// focus, the keyboard types into it instead.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -33,9 +34,9 @@ class WindowInput {
 
   // The virtual key a keyboard key presses ("" for keys without a name).
   static std::string KeyName(SDL_Keycode key);
-  // The stance button a desktop key also presses, as the on-screen buttons would: C "Crouch",
-  // X "Stand", Z "Prone" ("" for other keys).
-  static std::string StanceKey(SDL_Keycode key);
+  // The player's key a desktop key also presses, as the HUD buttons would: left Shift "Run",
+  // Space "Jump", C "Crouch", X "Stand", Z "Crawl" ("" for other keys).
+  static std::string ActionKey(SDL_Keycode key);
 
  private:
   glm::vec2 MousePixels(int x, int y) const;

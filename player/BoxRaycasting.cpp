@@ -8,8 +8,13 @@
 #include "player/Raycasting.h"
 #include "shop_state/GlobalVariables.h"
 
-void BoxRaycasting::Start() {
+// Registered on creation, not on its first frame: a drop tapped in the frame after the pick-up
+// runs before that frame's first-frame hooks and must already find the ghost to end it.
+void BoxRaycasting::Awake() {
   if (GlobalVariables* g = GlobalVariables::GlobalVariablesG.get()) g->globalBoxGhost = object();
+}
+
+void BoxRaycasting::Start() {
   myCollider = gameObject()->GetComponent<eng::BoxCollider>();
   StartRoutine(EnableCollider());
 }

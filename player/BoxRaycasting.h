@@ -23,6 +23,7 @@ class BoxRaycasting : public eng::Behaviour<BoxRaycasting> {
   eng::Ref<eng::BoxCollider> myCollider;
   std::vector<eng::Ref<eng::MeshRenderer>> boxRenderers;  // the ghost's visible parts (template)
 
+  void Awake() override;
   void Start() override;
   void Update() override;
   void OnTriggerEnter(eng::Collider& other) override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/input/TouchInput.h"
 
 using eng::HeadMotion;
@@ -17,6 +18,7 @@ void FPK_PlayerControllerDemo::Awake() {
   cc_This = gameObject()->GetComponent<eng::CharacterController>();
   f_UsedSpeed = f_WalkSpeed;
   if (eng::CharacterController* cc = cc_This.get()) f_StandHeight = cc->height;
+  v3_Entrance = gameObject()->position();
 }
 
 void FPK_PlayerControllerDemo::Update() {
@@ -70,6 +72,14 @@ void FPK_PlayerControllerDemo::Update() {
   // In the air the horizontal part keeps its take-off value: no steering.
   v3_MoveDir.y -= f_Gravity * dt;
   cc->Move(v3_MoveDir * dt);
+  if (gameObject()->position().y < kFallLimit) ReturnToEntrance();
+}
+
+// Off the edge of the world nothing ever stops the fall: start again from the entrance, at rest.
+void FPK_PlayerControllerDemo::ReturnToEntrance() {
+  eng::Log::Info("Player below the world: back at the entrance");
+  gameObject()->SetPosition(v3_Entrance);
+  v3_MoveDir = glm::vec3(0.0f);
 }
 
 void FPK_PlayerControllerDemo::VO_Crouch() { StartHeightChange(f_CrouchHeight, f_CrouchSpeedMultiplier, Stance::Crouching); }
@@ -78,24 +88,30 @@ void FPK_PlayerControllerDemo::VO_Crawl() { StartHeightChange(f_CrawlHeight, f_C
 
 void FPK_PlayerControllerDemo::StartHeightChange(float target, float speedMult, Stance stance) {
   if (co_HeightChange != 0) StopRoutine(co_HeightChange);
+  targetStance_ = stance;
   heightChangeDone_ = false;
   const eng::RoutineId id = StartRoutine(CO_LerpControllerHeight(target, speedMult, stance));
   co_HeightChange = heightChangeDone_ ? 0 : id;  // an instant change is already over
 }
 
 eng::Routine FPK_PlayerControllerDemo::CO_LerpControllerHeight(float target, float speedMult, Stance targetState) {
+  // The capsule rises only into the room above it (grown into a shelf it would be embedded, and
+  // an embedded capsule passes through walls); a blocked rise waits where it is and goes on at
+  // its pace once the room clears. Stance and speed change only when the height has arrived.
   eng::CharacterController* cc = cc_This.get();
   if (cc) {
     const float h0 = cc->height;
-    if (f_HeightChangeSpeed <= 0.0f) {
-      cc->height = target;  // no rate: a change that would never finish is made at once
-    } else {
-      float i = 0.0f;
-      while (i < 1.0f) {
-        i += eng::E().time.deltaTime * f_HeightChangeSpeed;
-        if (eng::CharacterController* c = cc_This.get()) c->height = h0 + std::min(i, 1.0f) * (target - h0);
-        co_await eng::NextFrame{};
-      }
+    float i = 0.0f;
+    while (i < 1.0f) {
+      eng::CharacterController* c = cc_This.get();
+      if (!c) break;
+      // No rate: a change that would never finish is made at once.
+      i = f_HeightChangeSpeed > 0.0f ? i + eng::E().time.deltaTime * f_HeightChangeSpeed : 1.0f;
+      const float want = h0 + std::min(i, 1.0f) * (target - h0);
+      c->height = c->FitHeight(want);
+      if (c->height < want && target > h0) i = (c->height - h0) / (target - h0);
+      else if (f_HeightChangeSpeed <= 0.0f) break;
+      co_await eng::NextFrame{};
     }
   }
   f_SpeedMultiplier = speedMult;

@@ -10,13 +10,16 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/headmotion/HeadMotion.h"
+#include "engine/input/PlayerKeys.h"
 #include "engine/physics/CharacterController.h"
 
 class FPK_PlayerControllerDemo : public eng::Behaviour<FPK_PlayerControllerDemo> {
  public:
-  // Virtual keys read by their key code; the stance keys' names are settings.
-  static constexpr const char* kRunKey = "LeftShift";
-  static constexpr const char* kJumpKey = "Space";
+  // Virtual keys read by their name; the stance keys' names are settings.
+  static constexpr const char* kRunKey = eng::keys::kRun;
+  static constexpr const char* kJumpKey = eng::keys::kJump;
+  // Below this height the player has left the world and is put back where it started.
+  static constexpr float kFallLimit = -10.0f;
 
   float f_WalkSpeed = 0.0f;
   float f_RunSpeed = 0.0f;
@@ -38,6 +41,7 @@ class FPK_PlayerControllerDemo : public eng::Behaviour<FPK_PlayerControllerDemo>
   bool b_RunToggle = false;
   eng::Ref<eng::CharacterController> cc_This;
   eng::Ref<eng::Animator> handAnimator;
+  glm::vec3 v3_Entrance{0.0f};  // where the player stood at creation, inside the entrance
 
   void Awake() override;
   void Update() override;
@@ -45,9 +49,14 @@ class FPK_PlayerControllerDemo : public eng::Behaviour<FPK_PlayerControllerDemo>
   void VO_Crouch();
   void VO_Stand();
   void VO_Crawl();
+  // The stance of the height change started last (standing at first), whether it has arrived
+  // or not: the HUD's stance button steps on from it.
+  eng::Stance TargetStance() const { return targetStance_; }
 
  private:
   void StartHeightChange(float target, float speedMult, eng::Stance stance);
   eng::Routine CO_LerpControllerHeight(float target, float speedMult, eng::Stance targetState);
+  void ReturnToEntrance();
   bool heightChangeDone_ = false;
+  eng::Stance targetStance_ = eng::Stance::Standing;
 };

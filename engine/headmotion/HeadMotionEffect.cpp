@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/CharacterController.h"
 
 namespace eng {
 
@@ -18,8 +19,14 @@ glm::vec3 MoveTowards(const glm::vec3& from, const glm::vec3& to, float maxStep)
 }
 }  // namespace
 
+float HeadMotionEffect::BodyTop() const {
+  const CharacterController* c = body.get();
+  return c ? c->center.y + c->height * 0.5f : 0.0f;
+}
+
 void HeadMotionEffect::Awake() {
   rest_ = gameObject()->localPosition;
+  restTop_ = BodyTop();
   lastStance_ = HeadMotion::CurrentStance();
   pose_ = poseTarget_ = PoseFor(lastStance_);
 }
@@ -97,7 +104,9 @@ void HeadMotionEffect::Update() {
   dip_ = dip_ * std::max(0.0f, 1.0f - landingRecover * dt);
   if (dip_ < 1e-4f) dip_ = 0.0f;
 
-  gameObject()->localPosition = rest_ + pose_ + bob_ + glm::vec3(0.0f, -dip_, 0.0f);
+  glm::vec3 pose = pose_;
+  if (body) pose.y = BodyTop() - restTop_;
+  gameObject()->localPosition = rest_ + pose + bob_ + glm::vec3(0.0f, -dip_, 0.0f);
 }
 
 }  // namespace eng

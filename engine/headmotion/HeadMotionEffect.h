@@ -3,13 +3,18 @@
 // stance, as an offset from the camera's rest position (its local position when it wakes).
 // Writes only the local position, so a look component may own the rotation. The bob follows the
 // hub's movement state but fades out when the parent does not really move (a frozen player
-// keeps its last state), and stops exactly at rest: no drift while idle.
+// keeps its last state), and stops exactly at rest: no drift while idle. With a body the eye's
+// height follows that capsule's real top instead of the reported stance, which can say standing
+// while the capsule is still low (a landing from a crouched jump).
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/headmotion/HeadMotion.h"
 
 namespace eng {
+
+class CharacterController;
 
 class HeadMotionEffect : public Behaviour<HeadMotionEffect> {
  public:
@@ -26,6 +31,9 @@ class HeadMotionEffect : public Behaviour<HeadMotionEffect> {
   glm::vec3 crouchPose{0.0f, -0.05f, 0.0f};
   glm::vec3 crawlPose{0.0f, -0.05f, 0.05f};
   float poseSpeed = 1.5f;
+  // The capsule the eye sits in: when set, the eye keeps the distance below the capsule's top
+  // that it had at rest, and the poses' vertical parts are not used.
+  Ref<CharacterController> body;
   // A landing (standing reported after in the air) dips the head by this much.
   float landingDip = 0.04f;
   float landingRecover = 6.0f;    // 1 / seconds
@@ -44,8 +52,10 @@ class HeadMotionEffect : public Behaviour<HeadMotionEffect> {
   void OnStance(Stance s);
   glm::vec3 PoseFor(Stance s) const;
   glm::vec3 ParentPosition() const;
+  float BodyTop() const;  // of the body, in the parent's space
 
   glm::vec3 rest_{0.0f};
+  float restTop_ = 0.0f;
   glm::vec3 pose_{0.0f};
   glm::vec3 poseTarget_{0.0f};
   glm::vec3 bob_{0.0f};

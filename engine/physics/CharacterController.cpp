@@ -88,6 +88,17 @@ glm::vec3 CharacterController::Walk(glm::vec3 pos, const glm::vec3& motion, bool
   return pos;
 }
 
+float CharacterController::FitHeight(float wanted) {
+  GameObject* g = gameObject();
+  if (!(wanted > height) || !g || !isActiveAndEnabled()) return wanted;
+  PhysicsWorld& w = PhysicsWorld::Get();
+  w.SyncCollider(*this);
+  const float grow = wanted - height;
+  PhysicsWorld::SweepHit h = w.Sweep(*this, g->position(), kUp * (grow + kSkin));
+  const float room = h.distance - kSkin;
+  return !h.hit || room >= grow ? wanted : height + std::max(0.0f, room);
+}
+
 void CharacterController::LiftOutOfFloor(float lift) {
   GameObject* g = gameObject();
   if (!g || lift <= 0.0f) return;

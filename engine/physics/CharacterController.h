@@ -4,7 +4,8 @@
 // velocity is the real displacement of the last Move over that frame's time, exactly zero when
 // blocked or still; writing the transform teleports and is not velocity. A height change keeps
 // the capsule's centre; when the capsule now reaches lower (taller, or a lower centre) the next
-// Move first lifts it out of the floor.
+// Move first lifts it out of the floor. Growing is the caller's to check with FitHeight: a
+// capsule grown into a ceiling is embedded, and sweeps that start inside a collider miss it.
 #include <glm/glm.hpp>
 
 #include "engine/physics/Collider.h"
@@ -25,6 +26,9 @@ class CharacterController : public Behaviour<CharacterController, Collider> {
 
   glm::vec3 velocity() const { return velocity_; }
   bool isGrounded() const { return grounded_; }
+  // The tallest height up to `wanted` that the room above allows: all of a growth may end up
+  // above the present top once the feet are lifted out of the floor. Shrinking always fits.
+  float FitHeight(float wanted);
   CollisionFlags collisionFlags() const { return flags_; }
 
   ColliderShape Shape() const override;

@@ -120,6 +120,43 @@ TEST_F(CharacterControllerTest, GrowingPivotsOnTheCentreAndLiftsOutOfTheFloor) {
   EXPECT_NEAR(player->localPosition.y, 0.2f, 0.02f);
 }
 
+// Crouched under a slab, the capsule may grow only into the room above its top; the feet's
+// lift puts all of the growth up there. Shrinking and an open sky always fit.
+TEST_F(CharacterControllerTest, FitHeightStopsUnderWhatIsAbove) {
+  cc->height = 1.0f;
+  Walk({0, 0, 0}, 40);
+  const float top = player->localPosition.y + cc->center.y + cc->height * 0.5f;
+  ASSERT_NEAR(top, 1.0f, 0.02f);
+  GameObject* slab = Box("Slab", {0, 50, 0}, {3, 0.2f, 3}, 0);
+  struct Case {
+    const char* what;
+    float slabBottom;
+    float wanted;
+    float fits;
+  };
+  const Case cases[] = {
+      {"open sky", 50.0f, 2.0f, 2.0f},
+      {"half a metre of room", top + 0.5f, 2.0f, 1.49f},
+      {"more room than asked for", top + 1.5f, 2.0f, 2.0f},
+      {"touching the top: none", top + 0.01f, 2.0f, 1.0f},
+      {"shrinking under a low slab", top + 0.01f, 0.6f, 0.6f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    slab->localPosition = {0, c.slabBottom + 0.1f, 0};
+    PhysicsWorld::Get().SyncTransforms();
+    EXPECT_NEAR(cc->FitHeight(c.wanted), c.fits, 0.005f);
+    EXPECT_FLOAT_EQ(cc->height, 1.0f) << "asking changes nothing";
+  }
+  // What it fits to, it stands up to: grown and lifted, the top stays under the slab.
+  slab->localPosition = {0, top + 0.6f, 0};
+  PhysicsWorld::Get().SyncTransforms();
+  cc->height = cc->FitHeight(2.0f);
+  Walk({0, 0, 0}, 5);
+  EXPECT_LT(player->localPosition.y + cc->center.y + cc->height * 0.5f, top + 0.5f);
+  EXPECT_NEAR(player->localPosition.y + cc->center.y - cc->height * 0.5f, 0.0f, 0.02f) << "feet on the floor";
+}
+
 TEST_F(CharacterControllerTest, IgnoredLayersAndTriggersDoNotBlock) {
   player->layer = 3;
   PhysicsWorld::Get().IgnoreLayerCollision(3, 9);  // the wall's layer

@@ -23,7 +23,7 @@ class Probe : public eng::Behaviour<Probe> {
     look = {TouchInput::GetAxis("Mouse X"), TouchInput::GetAxis("Mouse Y")};
     down.clear();
     up.clear();
-    for (const char* k : {"LeftShift", "Space", "C", "W", "Crouch", "Stand", "Prone"}) {
+    for (const char* k : {"LeftShift", "Space", "C", "W", "Run", "Jump", "Crouch", "Stand", "Crawl"}) {
       if (TouchInput::GetKeyDown(k)) down += std::string(k) + " ";
       if (TouchInput::GetKeyUp(k)) up += std::string(k) + " ";
     }
@@ -126,12 +126,12 @@ TEST_F(WindowInputTest, KeysPressVirtualKeysByNameForOneFrameEdge) {
   in.Handle(Key(SDLK_SPACE, true));
   in.Handle(Key(SDLK_c, true));
   Frame();
-  EXPECT_EQ(probe->down, "LeftShift Space C Crouch ");
+  EXPECT_EQ(probe->down, "LeftShift Space C Run Jump Crouch ");
   in.Handle(Key(SDLK_c, false));
   in.Handle(Key(SDLK_x, true));
   in.Handle(Key(SDLK_z, true));
   Frame();
-  EXPECT_EQ(probe->down, "Stand Prone ");
+  EXPECT_EQ(probe->down, "Stand Crawl ");
   EXPECT_EQ(probe->up, "C Crouch ");
   SDL_Event repeat = Key(SDLK_SPACE, true);
   repeat.key.repeat = 1;
@@ -141,7 +141,7 @@ TEST_F(WindowInputTest, KeysPressVirtualKeysByNameForOneFrameEdge) {
   EXPECT_TRUE(TouchInput::GetKey("Space"));
   in.Handle(Key(SDLK_SPACE, false));
   Frame();
-  EXPECT_EQ(probe->up, "Space ");
+  EXPECT_EQ(probe->up, "Space Jump ");
   EXPECT_FALSE(TouchInput::GetKey("Space"));
 }
 

@@ -5,6 +5,7 @@
 #include "content/harness/Harness.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/input/PlayerKeys.h"
 #include "engine/input/TouchInput.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/ui/Slider.h"
@@ -128,14 +129,15 @@ TEST_F(PlayerInShop, SensitivitySliders) {
 }
 
 // In every stance the eye stays inside the capsule, so a low ceiling or shelf never shows
-// through; the stance keys are the window's names of C, X and Z.
+// through; the stance keys are the player's keys, which the window's C, X and Z press.
 TEST_F(PlayerInShop, TheEyeStaysInsideTheCapsuleInEveryStance) {
   auto* cc = player->GetComponent<eng::CharacterController>();
   struct Case {
     const char* key;
     const char* stance;
   };
-  for (Case c : {Case{"C", "crouching"}, Case{"Z", "crawling"}, Case{"X", "standing"}}) {
+  for (Case c : {Case{eng::keys::kCrouch, "crouching"}, Case{eng::keys::kCrawl, "crawling"},
+                 Case{eng::keys::kStand, "standing"}}) {
     SCOPED_TRACE(c.key);
     ASSERT_TRUE(h.Key(c.key));
     h.Wait(1.5f);
