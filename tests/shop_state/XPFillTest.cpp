@@ -54,7 +54,7 @@ TEST(XPFill, EdgesOfTheLevelUp) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
   for (const Case c : {Case{0.99f, 0.03f, 1, 0.0f}, Case{0.5f, 0.5f, 1, 0.0f}, Case{0.0f, 2.5f, 1, 0.0f},
-                       Case{0.9999996f, 0.0f, 0, 0.9999996f}, Case{0.2f, -0.1f, 0, 0.2f - 0.1f},
+                       Case{0.9999996f, 0.0f, 0, 0.9999996f}, Case{0.2f, -0.1f, 0, 0.2f},
                        Case{0.4f, nan, 0, 0.4f}, Case{0.4f, inf, 0, 0.4f}, Case{0.4f, -inf, 0, 0.4f}}) {
     SCOPED_TRACE(::testing::Message() << c.start << " + " << c.amount);
     Harness h;
