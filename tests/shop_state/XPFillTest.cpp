@@ -167,3 +167,37 @@ TEST(XPFill, MissingAnimatorOrCardSkipsOnlyThatEffect) {
   EXPECT_FALSE(Shown("levelWin"));
   EXPECT_FALSE(XPFill::startPop);
 }
+
+TEST(XPFill, AtTheLevelCapAFullBarEmptiesWithoutALevelUp) {
+  Harness h;
+  ASSERT_TRUE(h.Start()) << h.error;
+  SaveGameData::StoreLevel = SaveGameData::kMaxStoreLevel - 1;
+  XPFill::AddFill(1.0f);
+  EXPECT_EQ(SaveGameData::StoreLevel, SaveGameData::kMaxStoreLevel);
+  h.Wait(5.0f);  // the popup of that last level-up runs out
+  ASSERT_FALSE(XPFill::startPop);
+  XPFill::AddFill(0.6f);
+  XPFill::AddFill(0.6f);
+  EXPECT_EQ(SaveGameData::StoreLevel, SaveGameData::kMaxStoreLevel);
+  EXPECT_EQ(SavedLevel(), SaveGameData::kMaxStoreLevel);
+  EXPECT_EQ(XPFill::fill, 0.0f);
+  EXPECT_EQ(SavedFill(), 0.0f);
+  EXPECT_FALSE(XPFill::startPop) << "no popup for a level that did not come";
+  ASSERT_TRUE(h.Start()) << h.error;
+  EXPECT_EQ(SaveGameData::StoreLevel, SaveGameData::kMaxStoreLevel) << "the capped level loads as saved";
+}
+
+TEST(XPFill, NegativeOrNonFiniteAmountsAreRefusedAndNothingIsSaved) {
+  const float inf = std::numeric_limits<float>::infinity();
+  Harness h;
+  ASSERT_TRUE(h.Start()) << h.error;
+  XPFill::AddFill(0.5f);
+  for (float bad : {-0.1f, -inf, inf, std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::max()}) {
+    SCOPED_TRACE(bad);
+    XPFill::AddFill(bad);
+    EXPECT_EQ(XPFill::fill, 0.5f);
+    EXPECT_EQ(SavedFill(), 0.5f);
+    EXPECT_EQ(SaveGameData::StoreLevel, 1);
+  }
+  EXPECT_TRUE(ErrorsContain(h, "XPFill: ignored"));
+}
