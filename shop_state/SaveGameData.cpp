@@ -15,7 +15,8 @@
 using eng::SaveStore;
 
 eng::Ref<SaveGameData> SaveGameData::SaveGameGlobal;
-float SaveGameData::Balance = 0.0f;
+money::Cents SaveGameData::BalanceCents = 0;
+money::DollarView SaveGameData::Balance{SaveGameData::BalanceCents};
 int SaveGameData::StoreLevel = 1;
 bool SaveGameData::Tutorial = false;
 bool SaveGameData::shopExpand = false;
@@ -84,14 +85,40 @@ bool MarkTemplateOld(eng::GameObject* tmpl, const std::string& id) {
 
 // ---------------------------------------------------------------- money and savers
 
-void SaveGameData::AddBalance(float amount) {
-  Balance = Balance + amount;
-  SaveStore::Save("Balance", Balance);
+namespace {
+
+bool Refuse(const std::string& what) {
+  eng::Log::Error("Money: refused " + what + "; the balance stays " + money::FormatF2(SaveGameData::BalanceCents));
+  return false;
 }
 
-void SaveGameData::DeductBalance(float amount) {
-  Balance = Balance - amount;
-  SaveStore::Save("Balance", Balance);
+}  // namespace
+
+bool SaveGameData::AddBalanceCents(money::Cents amount) {
+  if (!money::InRange(amount)) return Refuse("an amount of " + money::ToText(amount) + " cents");
+  // Both in range, so the sum cannot overflow.
+  const money::Cents next = BalanceCents + amount;
+  if (!money::InRange(next)) return Refuse("a balance of " + money::FormatF2(next));
+  BalanceCents = next;
+  // The exact key first: a stop between the two writes leaves the one the load prefers current.
+  SaveStore::Save("BalanceCents", money::ToText(BalanceCents));
+  SaveStore::Save("Balance", float(Balance));
+  return true;
+}
+
+bool SaveGameData::DeductBalanceCents(money::Cents amount) {
+  if (!money::InRange(amount)) return Refuse("an amount of " + money::ToText(amount) + " cents");
+  return AddBalanceCents(-amount);
+}
+
+bool SaveGameData::AddBalance(float amount) {
+  const auto c = money::FromDollars(amount);
+  return c ? AddBalanceCents(*c) : Refuse("to add " + eng::FormatNumber(amount) + " dollars");
+}
+
+bool SaveGameData::DeductBalance(float amount) {
+  const auto c = money::FromDollars(amount);
+  return c ? DeductBalanceCents(*c) : Refuse("to deduct " + eng::FormatNumber(amount) + " dollars");
 }
 
 void SaveGameData::SavePrefabList() { SaveStore::Save("prefabData", prefabData); }
@@ -134,7 +161,7 @@ void SaveGameData::Update() {
 
 void SaveGameData::WriteBalanceLabel() {
   GlobalVariables* g = GlobalVariables::GlobalVariablesG.get();
-  if (eng::Text* label = g ? g->balanceText.get() : nullptr) label->text = eng::FormatF2(Balance) + "$";
+  if (eng::Text* label = g ? g->balanceText.get() : nullptr) label->text = money::FormatF2(BalanceCents) + "$";
 }
 
 // ---------------------------------------------------------------- the load
@@ -160,13 +187,7 @@ void SaveGameData::LoadShop() {
   LoadFixtures();    // 5.
 
   // 6. Money and progression, each on its own. A value of the wrong type keeps the fallback.
-  if (SaveStore::KeyExists("Balance")) {
-    const float saved = SaveStore::LoadOr<float>("Balance", Balance);
-    if (std::isfinite(saved))
-      Balance = saved;
-    else
-      eng::Log::Error("Load: the saved balance is not a number; kept " + eng::FormatF2(Balance));
-  }
+  LoadBalance();
   StoreLevel = SaveStore::LoadOr<int>("StoreLevel", 1);
   if (StoreLevel < 1) {
     eng::Log::Error("Load: the saved store level " + std::to_string(StoreLevel) + " is below 1; reads 1");
@@ -190,6 +211,26 @@ void SaveGameData::LoadShop() {
   // 9.
   loadedStuff = true;
   WriteBalanceLabel();
+}
+
+// The exact cents when saved and sound, else the older float dollars; a damaged or absurd value
+// is ignored, and with neither the balance stays as it is.
+void SaveGameData::LoadBalance() {
+  if (SaveStore::KeyExists("BalanceCents")) {
+    const std::string text = SaveStore::LoadOr<std::string>("BalanceCents", std::string());
+    if (const auto c = money::Parse(text)) {
+      BalanceCents = *c;
+      return;
+    }
+    eng::Log::Error("Load: the saved \"BalanceCents\" \"" + text + "\" is no amount; ignored");
+  }
+  if (!SaveStore::KeyExists("Balance")) return;
+  const float saved = SaveStore::LoadOr<float>("Balance", Balance);
+  if (const auto c = money::FromDollars(saved))
+    BalanceCents = *c;
+  else
+    eng::Log::Error("Load: the saved balance " + eng::FormatNumber(saved) + " is no amount; kept " +
+                    money::FormatF2(BalanceCents));
 }
 
 eng::GameObject* SaveGameData::PickPoint(const std::vector<eng::ObjRef>& points, const char* what,

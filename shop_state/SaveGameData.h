@@ -3,12 +3,14 @@
 // frame, the money balance with the only two operations that change it, the progression flags
 // and the id lists of saved objects, each with its saver.
 #include <array>
+#include <limits>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Engine.h"
+#include "shop_state/DollarView.h"
 
 namespace eng {
 class Text;
@@ -19,8 +21,12 @@ class SaveGameData : public eng::Behaviour<SaveGameData> {
  public:
   static eng::Ref<SaveGameData> SaveGameGlobal;
 
-  static float Balance;
+  // The balance in cents, exact, with no lower bound; saved as "BalanceCents" (decimal text: the
+  // store's int is 32 bits) beside the float "Balance" that older files rely on.
+  static money::Cents BalanceCents;
+  static money::DollarView Balance;  // the same in float dollars
   static int StoreLevel;
+  static constexpr int kMaxStoreLevel = std::numeric_limits<int>::max();
   static bool Tutorial;
   static bool shopExpand;
   static bool shopExpandLV2;
@@ -55,8 +61,13 @@ class SaveGameData : public eng::Behaviour<SaveGameData> {
   eng::ObjRef toInstiate;
   eng::ObjRef theObj;
 
-  static void AddBalance(float amount);
-  static void DeductBalance(float amount);
+  // Each refuses (logged; nothing changes or is saved; answers false) an amount that is NaN,
+  // infinite or beyond 1e12 dollars either way, and a change that would take the balance there.
+  // Float amounts are rounded to the cent first.
+  static bool AddBalance(float amount);
+  static bool DeductBalance(float amount);
+  static bool AddBalanceCents(money::Cents amount);
+  static bool DeductBalanceCents(money::Cents amount);
   static void SavePrefabList();
   static void SaveShelfList();
   static void SaveBigBoxList();
@@ -82,6 +93,7 @@ class SaveGameData : public eng::Behaviour<SaveGameData> {
 
  private:
   void LoadShop();
+  static void LoadBalance();
   void LoadBigBoxes();
   void LoadStockBoxes();
   void LoadFixtures();

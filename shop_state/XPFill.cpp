@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Numbers.h"
 #include "engine/save/SaveStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -25,8 +26,9 @@ void XPFill::ResetStatics() {
 }
 
 void XPFill::AddFill(float amount) {
-  if (!std::isfinite(amount)) {
-    eng::Log::Error("XPFill: ignored a non-finite amount");
+  // XP is only ever earned: a negative amount would take back progress.
+  if (!std::isfinite(amount) || amount < 0.0f) {
+    eng::Log::Error("XPFill: ignored the amount " + eng::FormatNumber(amount));
     return;
   }
   fill = fill + amount;
@@ -36,10 +38,14 @@ void XPFill::AddFill(float amount) {
     return;
   }
   fill = 0.0f;  // what went past 1 is dropped
-  SaveGameData::StoreLevel = SaveGameData::StoreLevel + 1;
-  SaveGameData::SaveStoreLevel();
+  if (SaveGameData::StoreLevel < SaveGameData::kMaxStoreLevel) {
+    SaveGameData::StoreLevel = SaveGameData::StoreLevel + 1;
+    SaveGameData::SaveStoreLevel();
+    startPop = true;
+  } else {
+    eng::Log::Info("XPFill: the store level is at its cap; no level-up");
+  }
   eng::SaveStore::Save("XPFill", fill);
-  startPop = true;
 }
 
 void XPFill::Start() {

@@ -25,7 +25,8 @@ class XPFill : public eng::Behaviour<XPFill> {
   eng::Ref<eng::Text> levelText;
   eng::ObjRef levelWin;  // its first child's second child is the animated card (with ScaleUp)
 
-  // Any amount from anywhere; a non-finite one is ignored.
+  // Any amount from anywhere; a negative or non-finite one is ignored (logged). At the level cap
+  // a full bar empties without a level-up.
   static void AddFill(float amount);
   static bool PopupRunning() { return !winCo.expired(); }
   // The run's starting values (a new program run).

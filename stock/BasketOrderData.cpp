@@ -1,7 +1,6 @@
 #include "stock/BasketOrderData.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/Numbers.h"
 #include "engine/ui/Text.h"
@@ -19,8 +18,7 @@ std::string BasketOrderData::Label() const { return ItemID + " x" + eng::FormatN
 
 void BasketOrderData::SetOrderData() {
   if (eng::Text* t = ItemName.get()) t->text = Label();
-  // Shown to the cent: 3 x 1.2 is 3.6000001 in floats, which no price list prints.
-  if (eng::Text* t = ItemCalculatedPrice.get()) t->text = "$" + eng::FormatNumber(std::round(Price * 100.0f) / 100.0f);
+  if (eng::Text* t = ItemCalculatedPrice.get()) t->text = "$" + money::FormatShort(PriceCents);
   if (UpdateTotalBalance* b = Basket()) b->UpdateTotal();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "shop_state/Money.h"
 
 namespace eng {
 class Text;
@@ -13,7 +14,7 @@ class BasketOrderData : public eng::Behaviour<BasketOrderData> {
   std::string ItemID;
   eng::Ref<eng::Text> ItemName;             // item id + " x" + quantity
   eng::Ref<eng::Text> ItemCalculatedPrice;  // "$" + line price
-  float Price = 0.0f;                       // unit price times quantity
+  money::Cents PriceCents = 0;              // unit price times quantity
   float Quanity = 0.0f;                     // always 1 for a furniture line
   std::string MyItemType;
 

@@ -82,8 +82,9 @@ void DebugSpawner::SpawnDuoShelf() { Ghost(1); }
 void DebugSpawner::SpawnFridge() { Ghost(2); }
 
 void DebugSpawner::GiveMoney(float amount) {
-  SaveGameData::AddBalance(amount);
-  Result("Added " + eng::FormatNumber(amount) + "$");
+  const auto cents = money::FromDollars(amount);
+  if (!cents || !SaveGameData::AddBalanceCents(*cents)) return Result("Refused " + eng::FormatNumber(amount) + "$");
+  Result("Added " + money::FormatShort(*cents) + "$");
 }
 
 void DebugSpawner::SpawnBox() {

@@ -91,9 +91,16 @@ void ItemSpecification::CreateList() {
     quantity = amount;
   else
     return;
+  // The unit price is rounded to the cent once; the line is then an exact multiple of it.
+  const auto unit = money::FromDollars(price);
+  if (!unit || !(quantity <= kMaxAmount)) {
+    eng::Log::Error("ItemSpecification: " + ItemID + " has no price or amount to order (" + eng::FormatNumber(price) +
+                    " x " + eng::FormatNumber(quantity) + ")");
+    return;
+  }
   eng::GameObject* obj = eng::E().Instantiate(tmpl, container);
   BasketOrderData* line = obj->GetComponent<BasketOrderData>();
-  line->Price = price * quantity;
+  line->PriceCents = *unit * money::Cents(quantity);
   line->Quanity = quantity;
   line->ItemID = ItemID;
   line->MyItemType = itemType;

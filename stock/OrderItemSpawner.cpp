@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/Numbers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shop_state/DataCreator.h"
+#include "shop_state/Money.h"
 #include "stock/ItemSpecification.h"
 #include "stock/ShopFeedback.h"
 
@@ -27,7 +27,9 @@ void OrderItemSpawner::SpawnItems() {
     if (d->ItemType != WhatToSpawn) continue;
     if (eng::Text* t = card->ItemName.get()) t->text = d->ItemNameENG;
     if (eng::Text* t = card->ItemDescription.get()) t->text = d->ItemDescription;
-    if (eng::Text* t = card->ItemPrice.get()) t->text = "$" + eng::FormatNumber(d->DefaultItemPrice);
+    // Shown as it is charged: to the cent.
+    if (eng::Text* t = card->ItemPrice.get())
+      if (const auto c = money::FromDollars(d->DefaultItemPrice)) t->text = "$" + money::FormatShort(*c);
     if (eng::Text* t = card->ItemType.get()) t->text = d->ItemType;
     if (eng::Image* i = card->ItemImage.get()) i->sprite = d->ItemImage;
     card->ItemID = d->ItemNameENG;

@@ -172,8 +172,7 @@ void SpawnBox::SpawnCustomShelf(eng::GameObject* finalObj) {
 void SpawnBox::AddToBalance(float amount) { SaveGameData::AddBalance(amount); }
 
 void SpawnBox::AddReward(float amount) {
-  SaveGameData::AddBalance(amount);
-  stock::Toast("REWARD RECEIVED! 250$");
+  if (SaveGameData::AddBalance(amount)) stock::Toast("REWARD RECEIVED! 250$");
 }
 
 void SpawnBox::AddXP(float amount) { XPFill::AddFill(amount); }

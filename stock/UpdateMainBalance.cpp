@@ -1,6 +1,5 @@
 #include "stock/UpdateMainBalance.h"
 
-#include "engine/core/Numbers.h"
 #include "engine/ui/Text.h"
 #include "shop_state/SaveGameData.h"
 
@@ -8,5 +7,5 @@ void UpdateMainBalance::Start() { balanceText = gameObject()->GetComponent<eng::
 
 void UpdateMainBalance::Update() {
   if (eng::Text* t = balanceText.get())
-    t->text = "Shop Balance:        <color=#14EE00>$</color>" + eng::FormatF2(SaveGameData::Balance);
+    t->text = "Shop Balance:        <color=#14EE00>$</color>" + money::FormatF2(SaveGameData::BalanceCents);
 }

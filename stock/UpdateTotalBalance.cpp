@@ -1,7 +1,5 @@
 #include "stock/UpdateTotalBalance.h"
 
-#include <cmath>
-
 #include "engine/core/Numbers.h"
 #include "engine/ui/Text.h"
 #include "shop_state/DataCreator.h"
@@ -14,34 +12,27 @@ std::vector<eng::ObjRef> UpdateTotalBalance::currentBasketItems;
 
 namespace {
 const std::string kGreenDollar = "<color=#14EE00>$</color>";
-
-// Compared in whole cents: a sum of float line prices may land a hair above the same amount
-// typed as a balance, and a basket that shows the balance's own figure must go through.
-bool CanPay(float total, float balance) {
-  if (!std::isfinite(total) || !std::isfinite(balance)) return false;
-  return std::llround(double(total) * 100.0) <= std::llround(double(balance) * 100.0);
-}
 }  // namespace
 
 void UpdateTotalBalance::Awake() { currentBasketItems.clear(); }
 
 void UpdateTotalBalance::UpdateTotal() {
-  float sum = 0.0f;
+  money::Cents sum = 0;  // at most five lines of twelve units: far from overflow
   int count = 0;
   for (const eng::ObjRef& r : currentBasketItems) {
     BasketOrderData* line = r ? r->GetComponent<BasketOrderData>() : nullptr;
     if (!line) continue;
-    sum += line->Price;
+    sum += line->PriceCents;
     ++count;
   }
-  totalBalance = sum;
-  if (eng::Text* t = TotalText.get()) t->text = kGreenDollar + eng::FormatF2(totalBalance);
+  totalCents = sum;
+  if (eng::Text* t = TotalText.get()) t->text = kGreenDollar + money::FormatF2(totalCents);
   GlobalVariables* g = stock::Hub();
   if (eng::Text* t = g ? g->basketCountText.get() : nullptr) t->text = std::to_string(count);
 }
 
 void UpdateTotalBalance::RemoveTotal() {
-  totalBalance = 0.0f;
+  totalCents = 0;
   for (auto it = currentBasketItems.rbegin(); it != currentBasketItems.rend(); ++it)
     if (eng::GameObject* g = it->get()) eng::E().Destroy(g);
   currentBasketItems.clear();
@@ -68,7 +59,7 @@ void UpdateTotalBalance::HideBlocker() {
 
 eng::Routine UpdateTotalBalance::SpawnItems() {
   UpdateTotal();
-  if (!CanPay(totalBalance, SaveGameData::Balance)) {
+  if (totalCents > SaveGameData::BalanceCents) {
     stock::Toast(kNotEnoughMoney);
     HideBlocker();
     ordering_ = false;
@@ -79,7 +70,7 @@ eng::Routine UpdateTotalBalance::SpawnItems() {
   std::vector<Line> lines;
   for (const eng::ObjRef& r : currentBasketItems)
     if (BasketOrderData* d = r ? r->GetComponent<BasketOrderData>() : nullptr)
-      lines.push_back({d->ItemID, d->MyItemType, d->Label(), d->Price, d->Quanity});
+      lines.push_back({d->ItemID, d->MyItemType, d->Label(), d->PriceCents, d->Quanity});
   for (const Line& line : lines) {
     co_await eng::WaitSeconds(kLineInterval);
     Deliver(line);
@@ -110,9 +101,9 @@ void UpdateTotalBalance::Deliver(const Line& line) {
       return;
     }
     stock::Toast(line.label + " ORDERED!");
-    if (spawner->SpawnCustomBigBox(bigBox.get())) SaveGameData::DeductBalance(line.price);
+    if (spawner->SpawnCustomBigBox(bigBox.get())) SaveGameData::DeductBalanceCents(line.price);
   } else {
-    if (spawner->SpawnCustomBox(line.itemID, int(line.quantity))) SaveGameData::DeductBalance(line.price);
+    if (spawner->SpawnCustomBox(line.itemID, int(line.quantity))) SaveGameData::DeductBalanceCents(line.price);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "shop_state/Money.h"
 
 namespace eng {
 class Text;
@@ -23,7 +24,7 @@ class UpdateTotalBalance : public eng::Behaviour<UpdateTotalBalance> {
   // The basket's lines in the order added. Belongs to the class; emptied when the shop scene loads.
   static std::vector<eng::ObjRef> currentBasketItems;
 
-  float totalBalance = 0.0f;
+  money::Cents totalCents = 0;
   eng::Ref<eng::Text> TotalText;
   eng::ObjRef bigBox;  // the furniture-box template of the furniture line being delivered
 
@@ -40,7 +41,7 @@ class UpdateTotalBalance : public eng::Behaviour<UpdateTotalBalance> {
  private:
   struct Line {
     std::string itemID, type, label;
-    float price = 0.0f;
+    money::Cents price = 0;
     float quantity = 0.0f;
   };
   eng::Routine SpawnItems();

@@ -48,7 +48,7 @@ namespace {
 // The game's statics as they stand when the program starts. Each class with statics that a
 // run changes resets them here.
 void ResetRunStatics() {
-  SaveGameData::Balance = 0.0f;
+  SaveGameData::BalanceCents = 0;
   SaveGameData::StoreLevel = 1;
   SaveGameData::Tutorial = false;
   SaveGameData::shopExpand = false;
@@ -148,6 +148,11 @@ json FloatJson(float v) {
   std::from_chars(text.data(), text.data() + text.size(), d);  // locale-free
   return d;
 }
+
+namespace {
+// The nearest double, which prints as the exact cents ("9639.99").
+json MoneyJson(money::Cents c) { return double(c) / 100.0; }
+}  // namespace
 
 json VectorJson(const glm::vec3& v) { return json::array({FloatJson(v.x), FloatJson(v.y), FloatJson(v.z)}); }
 
@@ -439,7 +444,7 @@ std::vector<std::string> Harness::Errors() const {
 json Harness::State() {
   json s;
   s["scene"] = eng::E().ActiveSceneName();
-  s["balance"] = FloatJson(SaveGameData::Balance);
+  s["balance"] = MoneyJson(SaveGameData::BalanceCents);
   s["storeLevel"] = SaveGameData::StoreLevel;
   s["xpFill"] = FloatJson(eng::SaveStore::LoadOr<float>("XPFill", 0.0f));
   const XPFill* bar = eng::E().FindObjectOfType<XPFill>(false);
@@ -502,7 +507,7 @@ json Harness::State() {
   json basket = json::array();
   for (const eng::ObjRef& r : UpdateTotalBalance::currentBasketItems)
     if (BasketOrderData* line = r ? r->GetComponent<BasketOrderData>() : nullptr)
-      basket.push_back({{"item", line->ItemID}, {"quantity", line->Quanity}, {"price", line->Price}});
+      basket.push_back({{"item", line->ItemID}, {"quantity", line->Quanity}, {"price", MoneyJson(line->PriceCents)}});
   s["basket"] = basket;
   const auto toasts = Toasts();
   s["toasts"] = json::array();

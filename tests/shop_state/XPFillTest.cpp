@@ -54,7 +54,7 @@ TEST(XPFill, EdgesOfTheLevelUp) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
   for (const Case c : {Case{0.99f, 0.03f, 1, 0.0f}, Case{0.5f, 0.5f, 1, 0.0f}, Case{0.0f, 2.5f, 1, 0.0f},
-                       Case{0.9999996f, 0.0f, 0, 0.9999996f}, Case{0.2f, -0.1f, 0, 0.2f - 0.1f},
+                       Case{0.9999996f, 0.0f, 0, 0.9999996f}, Case{0.2f, -0.1f, 0, 0.2f},
                        Case{0.4f, nan, 0, 0.4f}, Case{0.4f, inf, 0, 0.4f}, Case{0.4f, -inf, 0, 0.4f}}) {
     SCOPED_TRACE(::testing::Message() << c.start << " + " << c.amount);
     Harness h;
@@ -166,4 +166,38 @@ TEST(XPFill, MissingAnimatorOrCardSkipsOnlyThatEffect) {
   h.Wait(4.0f);
   EXPECT_FALSE(Shown("levelWin"));
   EXPECT_FALSE(XPFill::startPop);
+}
+
+TEST(XPFill, AtTheLevelCapAFullBarEmptiesWithoutALevelUp) {
+  Harness h;
+  ASSERT_TRUE(h.Start()) << h.error;
+  SaveGameData::StoreLevel = SaveGameData::kMaxStoreLevel - 1;
+  XPFill::AddFill(1.0f);
+  EXPECT_EQ(SaveGameData::StoreLevel, SaveGameData::kMaxStoreLevel);
+  h.Wait(5.0f);  // the popup of that last level-up runs out
+  ASSERT_FALSE(XPFill::startPop);
+  XPFill::AddFill(0.6f);
+  XPFill::AddFill(0.6f);
+  EXPECT_EQ(SaveGameData::StoreLevel, SaveGameData::kMaxStoreLevel);
+  EXPECT_EQ(SavedLevel(), SaveGameData::kMaxStoreLevel);
+  EXPECT_EQ(XPFill::fill, 0.0f);
+  EXPECT_EQ(SavedFill(), 0.0f);
+  EXPECT_FALSE(XPFill::startPop) << "no popup for a level that did not come";
+  ASSERT_TRUE(h.Start()) << h.error;
+  EXPECT_EQ(SaveGameData::StoreLevel, SaveGameData::kMaxStoreLevel) << "the capped level loads as saved";
+}
+
+TEST(XPFill, NegativeOrNonFiniteAmountsAreRefusedAndNothingIsSaved) {
+  const float inf = std::numeric_limits<float>::infinity();
+  Harness h;
+  ASSERT_TRUE(h.Start()) << h.error;
+  XPFill::AddFill(0.5f);
+  for (float bad : {-0.1f, -inf, inf, std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::max()}) {
+    SCOPED_TRACE(bad);
+    XPFill::AddFill(bad);
+    EXPECT_EQ(XPFill::fill, 0.5f);
+    EXPECT_EQ(SavedFill(), 0.5f);
+    EXPECT_EQ(SaveGameData::StoreLevel, 1);
+  }
+  EXPECT_TRUE(ErrorsContain(h, "XPFill: ignored"));
 }

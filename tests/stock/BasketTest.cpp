@@ -33,7 +33,7 @@ TEST(Basket, ALinePriceShowsToTheCentWithoutFloatNoise) {
   auto lines = Lines();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0]->ItemCalculatedPrice->text, "$3.6");
-  EXPECT_EQ(lines[0]->Price, 1.2f * 3.0f) << "the charge itself is the unrounded line price";
+  EXPECT_EQ(lines[0]->PriceCents, 360) << "the charge is the shown price, not the float product 3.6000001";
 }
 
 TEST(Basket, FiveLinesAtMostTheSixthIsRefusedWithItsToast) {
@@ -70,7 +70,7 @@ TEST(Basket, AFurnitureLineIsOnePieceWhateverTheCardsAmount) {
   ASSERT_EQ(lines.size(), 2u);
   for (auto* l : lines) {
     EXPECT_EQ(l->Quanity, 1.0f);
-    EXPECT_EQ(l->Price, 150.0f);
+    EXPECT_EQ(l->PriceCents, 15000);
     EXPECT_EQ(l->ItemName->text, "Single Shelf x1");
     EXPECT_EQ(l->MyItemType, "Furnitures");
   }
@@ -114,7 +114,7 @@ TEST(Basket, TheNextDayStartsWithAnEmptyBasket) {
   ASSERT_EQ(UpdateTotalBalance::currentBasketItems.size(), 1u);
   ASSERT_TRUE(h.Reload());
   EXPECT_TRUE(UpdateTotalBalance::currentBasketItems.empty());
-  EXPECT_EQ(Basket().totalBalance, 0.0f);
+  EXPECT_EQ(Basket().totalCents, 0);
   ASSERT_TRUE(OpenComputer(h));
   ASSERT_TRUE(AddStock(h, Card("Beverages", "Cola"), 1));
   EXPECT_EQ(LabelText("basketCountText"), "1");

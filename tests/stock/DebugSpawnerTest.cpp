@@ -59,6 +59,13 @@ TEST(DebugPanel, BadInputsAreRefusedWithAReasonGoodOnesDeliver) {
   EXPECT_EQ(SaveGameData::Balance, 1000.0f);
   EXPECT_EQ(LabelText("DebugResult"), "Added 1000$");
   EXPECT_TRUE(h.Errors().empty()) << h.Errors().front();
+  // A credit that is no money says so and changes nothing.
+  DebugSpawner* panel = eng::E().Find("DebugPanel", true)->GetComponent<DebugSpawner>();
+  panel->GiveMoney(3.4e38f);
+  EXPECT_EQ(LabelText("DebugResult"), "Refused 3.4E+38$");
+  panel->GiveMoney(0.125f);
+  EXPECT_EQ(LabelText("DebugResult"), "Added 0.13$") << "the credit as counted, to the cent";
+  EXPECT_EQ(SaveGameData::BalanceCents, 100013);
 }
 
 TEST(DebugPanel, GhostButtonsStartOnePlacementAtATime) {

@@ -48,18 +48,19 @@ TEST(OrderDelivery, LinesArriveFourTenthsApartEachChargedAtItsDelivery) {
   const double pressed = eng::E().time.time;  // the game time of the frame that took the press
   EXPECT_TRUE(Shown("uiBlocker"));
   EXPECT_EQ(h.State()["toasts"], nlohmann::json::array({"ITEMS ORDERED!"}));
-  const std::vector<std::pair<double, float>> steps = {{0.4, 97.6f}, {0.8, 87.6f}, {1.2, 83.6f}};
+  const std::vector<std::pair<double, money::Cents>> steps = {{0.4, 9760}, {0.8, 8760}, {1.2, 8360}};
   std::vector<std::string> ids;
   for (size_t i = 0; i < steps.size(); ++i) {
     SCOPED_TRACE("line " + std::to_string(i));
-    EXPECT_NEAR(SaveGameData::Balance, i == 0 ? 100.0f : steps[i - 1].second, 1e-4) << "charged only on delivery";
+    EXPECT_EQ(SaveGameData::BalanceCents, i == 0 ? 10000 : steps[i - 1].second) << "charged only on delivery";
     while (Under("BoxSpawn").size() == i && eng::E().time.time < pressed + 2.0) h.Frames(1);
     ASSERT_EQ(Under("BoxSpawn").size(), i + 1);
     EXPECT_NEAR(eng::E().time.time - pressed, steps[i].first, 1e-3);
     eng::GameObject* box = Under("BoxSpawn").back();
     EXPECT_EQ(box->position(), box->parent()->position()) << "at its spawn point (it falls from there)";
-    EXPECT_NEAR(SaveGameData::Balance, steps[i].second, 1e-4);
-    EXPECT_NEAR(eng::SaveStore::LoadOr<float>("Balance", 0.0f), steps[i].second, 1e-4) << "saved at each charge";
+    EXPECT_EQ(SaveGameData::BalanceCents, steps[i].second);
+    EXPECT_EQ(eng::SaveStore::LoadOr<std::string>("BalanceCents", ""), money::ToText(steps[i].second)) << "saved at each charge";
+    EXPECT_EQ(eng::SaveStore::LoadOr<float>("Balance", 0.0f), money::ToDollars(steps[i].second));
   }
   const std::vector<std::string> items = {"Cola", "Orange Juice", "Mineral Water"};
   const std::vector<int> amounts = {2, 4, 5};
@@ -101,12 +102,12 @@ TEST(OrderDelivery, OneBalanceTestABasketEqualToTheBalanceGoesThroughOneCentOver
     if (extra == 0.0f) {
       EXPECT_EQ(toasts[0], "ITEMS ORDERED!");
       EXPECT_EQ(Under("BoxSpawn").size(), 3u);
-      EXPECT_NEAR(SaveGameData::Balance, 0.0f, 1e-4);
+      EXPECT_EQ(SaveGameData::BalanceCents, 0);
       EXPECT_TRUE(Lines().empty());
     } else {
       EXPECT_EQ(toasts, nlohmann::json::array({UpdateTotalBalance::kNotEnoughMoney}));
       EXPECT_TRUE(Under("BoxSpawn").empty());
-      EXPECT_NEAR(SaveGameData::Balance, 16.39f, 1e-4);
+      EXPECT_EQ(SaveGameData::BalanceCents, 1639);
       EXPECT_EQ(Lines().size(), 3u) << "a refused order leaves the basket";
       EXPECT_FALSE(Shown("uiBlocker"));
       EXPECT_TRUE(h.Press("OrderItem")) << "the screen takes input again";
@@ -133,7 +134,7 @@ TEST(OrderDelivery, AFurnitureLineDeliversOneListedFurnitureBox) {
   EXPECT_EQ(box->myType, "Fridge");
   EXPECT_TRUE(eng::IsGuid(box->UniqueID));
   EXPECT_EQ(boxes[0]->position(), boxes[0]->parent()->position());
-  EXPECT_NEAR(SaveGameData::Balance, 600.0f, 1e-3);
+  EXPECT_EQ(SaveGameData::BalanceCents, 60000);
   EXPECT_EQ(h.State()["toasts"], nlohmann::json::array({"ITEMS ORDERED!", "Fridge x1 ORDERED!"}));
   EXPECT_EQ(SaveGameData::bigBoxData, std::vector<std::string>{box->UniqueID});
   EXPECT_EQ(h.Keys()[box->UniqueID + "myType"], "Fridge");
@@ -154,7 +155,7 @@ TEST(OrderDelivery, ALineWithoutCatalogueEntryIsSkippedWithoutCharge) {
   ASSERT_TRUE(h.Press("OrderItem"));
   h.Wait(1.5f);
   EXPECT_EQ(Under("BoxSpawn").size(), 2u);
-  EXPECT_NEAR(SaveGameData::Balance, 50.0f - 2.4f - 4.0f, 1e-4);
+  EXPECT_EQ(SaveGameData::BalanceCents, 5000 - 240 - 400);
   EXPECT_TRUE(ErrorsContain(h, "Discontinued Juice"));
   EXPECT_FALSE(Shown("uiBlocker"));
 }
@@ -168,7 +169,7 @@ TEST(OrderDelivery, ASecondOrderWhileOneRunsIsRefused) {
   EXPECT_TRUE(Basket().OrderRunning());
   h.Wait(2.0f);
   EXPECT_EQ(Under("BoxSpawn").size(), 3u);
-  EXPECT_NEAR(SaveGameData::Balance, 83.6f, 1e-4);
+  EXPECT_EQ(SaveGameData::BalanceCents, 8360);
   EXPECT_FALSE(Basket().OrderRunning());
   EXPECT_EQ(CountSounds(h, 10), 1);
 }
@@ -181,7 +182,7 @@ TEST(OrderDelivery, ClosingTheScreenMidOrderDoesNotStopTheDeliveries) {
   EXPECT_FALSE(Shown("ComputerUI"));
   h.Wait(1.0f);
   EXPECT_EQ(Under("BoxSpawn").size(), 3u);
-  EXPECT_NEAR(SaveGameData::Balance, 83.6f, 1e-4);
+  EXPECT_EQ(SaveGameData::BalanceCents, 8360);
   ASSERT_TRUE(h.Press("OpenComputer"));
   EXPECT_FALSE(Shown("uiBlocker")) << "released at the order's end";
   EXPECT_TRUE(Lines().empty());

@@ -22,6 +22,9 @@ TEST(SpawnBoxMoney, RewardCreditsTheAmountAndShowsItsFixedToast) {
   Spawner().AddToBalance(700.0f);
   EXPECT_EQ(SaveGameData::Balance, 990.0f);
   EXPECT_TRUE(h.State()["toasts"].empty()) << "the start credit says nothing";
+  Spawner().AddReward(3.4e38f);
+  EXPECT_EQ(SaveGameData::BalanceCents, 99000);
+  EXPECT_TRUE(h.State()["toasts"].empty()) << "a refused reward is not announced";
 }
 
 TEST(SpawnBoxDelivery, EveryCallMakesOneBoxUnderASpawnPointWithItsOwnId) {
