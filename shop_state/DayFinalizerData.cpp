@@ -1,11 +1,10 @@
 #include "shop_state/DayFinalizerData.h"
 
-#include <cmath>
-
 #include "engine/core/Numbers.h"
 #include "engine/ui/Text.h"
 #include "shop_state/DailyStats.h"
 #include "shop_state/GlobalVariables.h"
+#include "shop_state/Money.h"
 #include "shop_state/SaveGameData.h"
 #include "shop_state/XPFill.h"
 #include "stock/ShopFeedback.h"
@@ -13,17 +12,6 @@
 float DayFinalizerData::ProfitValue = 0.0f;
 
 namespace {
-
-// `percent` % of an amount in cents, rounded half away from zero; split so nothing overflows.
-int64_t PercentOfCents(int64_t cents, int64_t percent) {
-  const int64_t part = (cents % 100) * percent;
-  int64_t rounded = part / 100;
-  if (part % 100 >= 50) ++rounded;
-  if (part % 100 <= -50) --rounded;
-  return (cents / 100) * percent + rounded;
-}
-
-float Dollars(int64_t cents) { return float(double(cents) / 100.0); }
 
 void SetText(const eng::Ref<eng::Text>& label, const std::string& text) {
   if (eng::Text* t = label.get()) t->text = text;
@@ -46,19 +34,19 @@ void DayFinalizerData::Calcu() {
 
   // On the balance in whole cents; a balance at or below zero is charged nothing (a percentage of
   // a debt, deducted, would pay the shop).
-  const int64_t balance = std::llround(double(SaveGameData::Balance) * 100.0);
-  const int64_t rent = balance > 0 ? PercentOfCents(balance, kRentPercent) : 0;
-  const int64_t bills = balance > 0 ? PercentOfCents(balance, kBillsPercent) : 0;
-  RentValue = Dollars(rent);
-  UtillityValue = Dollars(bills);
+  const money::Cents balance = SaveGameData::BalanceCents;
+  const money::Cents rent = balance > 0 ? money::Percent(balance, kRentPercent) : 0;
+  const money::Cents bills = balance > 0 ? money::Percent(balance, kBillsPercent) : 0;
+  RentValue = money::ToDollars(rent);
+  UtillityValue = money::ToDollars(bills);
   const char* sign = balance > 0 ? "-$" : "$";
-  SetText(Rent, std::string("RENT: ") + sign + eng::FormatF2(RentValue));
-  SetText(Utillity, std::string("BILLS: ") + sign + eng::FormatF2(UtillityValue));
+  SetText(Rent, std::string("RENT: ") + sign + money::FormatF2(rent));
+  SetText(Utillity, std::string("BILLS: ") + sign + money::FormatF2(bills));
 
   XPFill::AddFill(kXpBonus);
   stock::Toast(kXpToast);
-  if (rent > 0) SaveGameData::DeductBalance(RentValue);
-  if (bills > 0) SaveGameData::DeductBalance(UtillityValue);
+  if (rent > 0) SaveGameData::DeductBalanceCents(rent);
+  if (bills > 0) SaveGameData::DeductBalanceCents(bills);
   bonusPending_ = true;
 }
 
