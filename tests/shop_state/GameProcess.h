@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -51,11 +54,25 @@ inline pid_t StartCornershop(std::vector<std::string> args, const std::filesyste
   return rc == 0 ? pid : 0;
 }
 
-inline GameResult FinishCornershop(pid_t pid, const std::filesystem::path& dir) {
+// Waits for the game to end; after timeoutSeconds (when above 0) it is killed, which reads as a
+// run killed by SIGKILL.
+inline GameResult FinishCornershop(pid_t pid, const std::filesystem::path& dir, double timeoutSeconds = 0) {
   GameResult r;
   if (pid == 0) return r;
   int status = 0;
-  waitpid(pid, &status, 0);
+  if (timeoutSeconds > 0) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  } else {
+    waitpid(pid, &status, 0);
+  }
   r.exited = WIFEXITED(status);
   r.code = r.exited ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   r.out = Slurp(dir / "out.txt");
