@@ -37,8 +37,9 @@ nlohmann::json LastState(const GameResult& r) {
 
 }  // namespace
 
-// Before: each run drew its ids from a source starting at the same seed, so the second box took
-// the first one's id, the two mixed in the save and one came back.
+// As a user runs it, unseeded or on one seed: each launch's box is saved under an id of its own.
+// (tests/stock/RunsOnOneSaveTest.cpp lines the runs' random draws up so that ids drawn from the
+// seeded source would repeat.)
 TEST_F(ScriptRun, BoxesDeliveredByTwoRunsOnOneSaveBothComeBackWithTheirOwnItems) {
   struct Launch {
     const char* what;
