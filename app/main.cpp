@@ -13,6 +13,7 @@
 #include "content/TestRoomScene.h"
 #include "content/harness/Script.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Entropy.h"
 #include "engine/save/SaveStore.h"
 #include "frontend/WindowedApp.h"
 
@@ -45,8 +46,9 @@ int main(int argc, char** argv) {
   if (!o.script.empty()) {
     HarnessOptions h;
     h.saveDir = o.saveDir;
-    if (o.seed) h.seed = *o.seed;
+    h.seed = o.seed;  // none: from entropy
     h.frameTime = content::kHeadlessFrameTime;
+    StopOnSignals();
     return RunScript(o.script, h, std::cout, std::cerr);
   }
 
@@ -59,7 +61,7 @@ int main(int argc, char** argv) {
     for (const std::string& n : eng::Engine::SceneNames()) known += (known.empty() ? "" : ", ") + n;
     return Refuse("--scene: no scene named \"" + scene + "\" (scenes: " + known + ")");
   }
-  if (o.seed) e.random.Seed(*o.seed);
+  e.random.Seed(o.seed ? *o.seed : eng::EntropyBits());  // --seed repeats a run; without it two launches differ
   if (!o.saveDir.empty()) eng::SaveStore::SetFolder(o.saveDir);
 
   if (o.headless) return content::RunHeadless(scene, o.seconds);

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/DataChecks.h"
+
 using nlohmann::json;
 
 namespace {
@@ -20,16 +22,26 @@ struct Checker {
   std::string where;
   void Fail(const std::string& what) { errors.push_back(where + ": " + what); }
 
-  std::string Text(const json& e, const char* key, bool required) {
+  enum Need { kOptional, kPresent, kNonEmpty };
+  // Empty when missing or refused, each reported. Texts become ids and labels: no control
+  // characters, and no more than maxBytes.
+  std::string Text(const json& e, const char* key, Need need, size_t maxBytes) {
+    const std::string field = std::string("\"") + key + "\"";
     if (!e.contains(key)) {
-      if (required) Fail(std::string("\"") + key + "\" is missing");
+      if (need != kOptional) Fail(field + " is missing");
       return {};
     }
     if (!e[key].is_string()) {
-      Fail(std::string("\"") + key + "\" must be a text");
+      Fail(field + " must be a text");
       return {};
     }
-    return e[key].get<std::string>();
+    std::string text = e[key].get<std::string>();
+    if (const std::string why = content::TextProblem(text, maxBytes); !why.empty()) {
+      Fail(field + " " + why);
+      return {};
+    }
+    if (need == kNonEmpty && text.empty()) Fail(field + " is empty");
+    return text;
   }
   float Number(const json& e, const char* key) {
     if (!e.contains(key) || !e[key].is_number()) {
@@ -98,23 +110,19 @@ CatalogueFile CatalogueFile::Parse(const std::string& text, const std::string& s
     }
     CatalogueEntry entry;
     ItemClassData& d = entry.data;
-    d.ItemNameENG = c.Text(e, "name", true);
+    d.ItemNameENG = c.Text(e, "name", Checker::kNonEmpty, content::kMaxIdBytes);
     if (!d.ItemNameENG.empty()) c.where += " (" + d.ItemNameENG + ")";
-    if (e.contains("name") && d.ItemNameENG.empty()) c.Fail("\"name\" is empty");
     if (!d.ItemNameENG.empty() && !names.insert(d.ItemNameENG).second) c.Fail("the name occurs twice");
-    d.ItemDescription = c.Text(e, "description", true);
-    d.ItemType = c.Text(e, "type", true);
-    if (e.contains("type") && d.ItemType.empty()) c.Fail("\"type\" is empty");
+    d.ItemDescription = c.Text(e, "description", Checker::kPresent, content::kMaxLabelBytes);
+    d.ItemType = c.Text(e, "type", Checker::kNonEmpty, content::kMaxIdBytes);
     d.DefaultItemPrice = c.Number(e, "defaultPrice");
     d.TolerancePrice = c.Number(e, "tolerancePrice");
     if (d.TolerancePrice < d.DefaultItemPrice) c.Fail("\"tolerancePrice\" is below \"defaultPrice\"");
-    if (!e.contains("tier") || !e["tier"].is_number_integer() || e["tier"].get<int>() < 1 || e["tier"].get<int>() > 99)
+    if (!e.contains("tier") || !content::WholeInRange(e["tier"], 1, 99, d.Tier))
       c.Fail("\"tier\" must be a whole number from 1 to 99");
-    else
-      d.Tier = e["tier"].get<int>();
-    d.ItemImage = c.Text(e, "image", false);
+    d.ItemImage = c.Text(e, "image", Checker::kOptional, content::kMaxIdBytes);
     if (d.ItemType == "Furnitures") {
-      entry.model = c.Text(e, "model", true);
+      entry.model = c.Text(e, "model", Checker::kPresent, content::kMaxIdBytes);
       bool known = false;
       for (const char* m : kFurnitureModels) known = known || entry.model == m;
       if (!entry.model.empty() && !known) c.Fail("\"model\" must name one of the five furniture-box templates");

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/DataChecks.h"
+
 using nlohmann::json;
 
 namespace {
@@ -40,11 +42,9 @@ struct Reader {
   }
   void Int(const char* section, const char* key, int lo, int hi, int& out) {
     if (const json* v = Value(section, key)) {
-      if (!v->is_number_integer() || v->get<int>() < lo || v->get<int>() > hi)
+      if (!content::WholeInRange(*v, lo, hi, out))
         errors.push_back(source + ": " + section + "." + key + " must be a whole number from " + std::to_string(lo) +
                          " to " + std::to_string(hi));
-      else
-        out = v->get<int>();
     }
   }
 };

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <map>
 
 #include "content/ShopScene.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Entropy.h"
 #include "engine/core/Numbers.h"
 #include "engine/headmotion/HeadMotion.h"
 #include "engine/input/TouchInput.h"
@@ -90,6 +92,10 @@ json AimedId() {
   return nullptr;
 }
 
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+extern "C" void RecordStopSignal(int sig) { g_stopSignal = sig; }
+
 // The GlobalVariables fields a script may press by name.
 eng::GameObject* ButtonField(const std::string& name) {
   GlobalVariables* g = GlobalVariables::GlobalVariablesG.get();
@@ -139,6 +145,17 @@ json DayJson() {
 }
 
 }  // namespace
+
+void StopOnSignals() {
+  struct sigaction sa {};
+  sa.sa_handler = RecordStopSignal;
+  sa.sa_flags = SA_RESTART;  // the save store's reads and writes carry on
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGTERM, &sa, nullptr);
+  sigaction(SIGINT, &sa, nullptr);
+}
+
+int StopSignal() { return g_stopSignal; }
 
 // A float as the number its shortest text reads (0.6, not 0.6000000238418579); null when not finite.
 json FloatJson(float v) {
@@ -198,7 +215,7 @@ Harness::~Harness() {
 
 bool Harness::Start(const std::string& scene) {
   eng::Engine& e = eng::Engine::Reset();
-  e.random.Seed(options_.seed);
+  e.random.Seed(options_.seed ? *options_.seed : eng::EntropyBits());
   eng::SaveStore::CloseAll();
   eng::SaveStore::SetFolder(saveDir_);
   if (options_.returningPlayer && !eng::SaveStore::KeyExists("Tutorial")) eng::SaveStore::Save("Tutorial", false);
@@ -226,6 +243,10 @@ bool Harness::ShopLoaded() const {
 bool Harness::RunUntilShopLoaded(float maxSeconds) {
   const double until = eng::E().time.time + maxSeconds;
   while (!ShopLoaded()) {
+    if (StopSignal()) {
+      error = "stopped by signal " + std::to_string(StopSignal());
+      return false;
+    }
     if (eng::E().time.time > until) {
       error = "the shop did not finish loading within " + std::to_string(int(maxSeconds)) + " s";
       return false;
@@ -236,12 +257,12 @@ bool Harness::RunUntilShopLoaded(float maxSeconds) {
 }
 
 void Harness::Frames(int n) {
-  for (int i = 0; i < n; ++i) eng::E().Frame(options_.frameTime);
+  for (int i = 0; i < n && !StopSignal(); ++i) eng::E().Frame(options_.frameTime);
 }
 
 void Harness::Wait(float seconds) {
   const double until = eng::E().time.time + double(seconds);
-  while (eng::E().time.time + eng::kTimeEpsilon < until) eng::E().Frame(options_.frameTime);
+  while (eng::E().time.time + eng::kTimeEpsilon < until && !StopSignal()) eng::E().Frame(options_.frameTime);
 }
 
 eng::GameObject* Harness::FindButtonObject(const std::string& name) const {

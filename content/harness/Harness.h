@@ -16,11 +16,19 @@
 
 struct HarnessOptions {
   std::filesystem::path saveDir;  // empty: a fresh temporary folder, removed afterwards
-  uint64_t seed = 1;
+  // Tests repeat by default; empty seeds each start from the system's entropy (a script run
+  // without --seed), so two runs differ.
+  std::optional<uint64_t> seed = 1;
   float frameTime = 1.0f / 60.0f;
   // Start as a player whose save already has the new-game marker: no name panel, no start credit.
   bool returningPlayer = false;
 };
+
+// SIGTERM and SIGINT stop a run cleanly: the handler only records the signal; the frame loops
+// and the script's lines end at their next check and the run cleans up as usual (the temporary
+// save folder goes). StopSignal() is the signal received, 0 when none.
+void StopOnSignals();
+int StopSignal();
 
 inline HarnessOptions ReturningPlayer() {
   HarnessOptions o;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <ostream>
@@ -167,6 +168,7 @@ struct Runner {
 int RunScriptText(const std::string& text, const HarnessOptions& options, std::ostream& out, std::ostream& err) {
   Harness h(options);
   if (!h.StartFromBeginning()) {
+    if (StopSignal()) return 128 + StopSignal();
     err << "script: the shop did not load: " << h.error << "\n";
     return 1;
   }
@@ -174,7 +176,7 @@ int RunScriptText(const std::string& text, const HarnessOptions& options, std::o
   std::istringstream lines(text);
   std::string line;
   int number = 0;
-  while (!r.quit && std::getline(lines, line)) {
+  while (!r.quit && !StopSignal() && std::getline(lines, line)) {
     ++number;
     std::vector<std::string> tokens;
     std::string why;
@@ -184,16 +186,19 @@ int RunScriptText(const std::string& text, const HarnessOptions& options, std::o
     }
     if (tokens.empty() || tokens[0][0] == '#') continue;
     if (!r.Run(tokens)) {
+      if (StopSignal()) break;  // the line was cut short by the signal, not wrong
       err << "script line " << number << ": " << r.why << "\n";
       return 2;
     }
   }
-  return 0;
+  return StopSignal() ? 128 + StopSignal() : 0;  // the shell's code for a run a signal ended
 }
 
 int RunScript(const std::string& path, const HarnessOptions& options, std::ostream& out, std::ostream& err) {
   std::ifstream in(path);
-  if (!in) {
+  std::error_code ec;
+  // A folder opens as a stream that reads nothing: it would run an empty script and pass.
+  if (!in || std::filesystem::is_directory(path, ec)) {
     err << "script: cannot read " << path << "\n";
     return 2;
   }

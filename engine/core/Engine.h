@@ -14,6 +14,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Guid.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
@@ -88,6 +89,7 @@ class Engine {
   World& world() { return world_; }
   Time time;
   Random random;
+  GuidSource guids;  // never drawn from random
   Log log;
   Tweens tweens;
   bool headless = true;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Entropy.h"
 
 namespace eng {
 
@@ -10,10 +11,16 @@ namespace {
 bool IsDash(size_t i) { return i == 8 || i == 13 || i == 18 || i == 23; }
 }  // namespace
 
-std::string NewGuid() {
-  Random& r = Engine::Get().random;
-  uint64_t hi = r.NextBits();
-  uint64_t lo = r.NextBits();
+std::string GuidSource::Next() {
+  if (!scripted_.empty()) {
+    std::string id = std::move(scripted_.front());
+    scripted_.pop_front();
+    return id;
+  }
+  uint64_t words[2];
+  FillFromEntropy(words, sizeof words);
+  uint64_t hi = words[0];
+  uint64_t lo = words[1];
   hi = (hi & ~0xF000ull) | 0x4000ull;                          // version 4
   lo = (lo & ~(0xC000ull << 48)) | (0x8000ull << 48);          // variant 10xx
   static const char kHex[] = "0123456789abcdef";
@@ -27,6 +34,8 @@ std::string NewGuid() {
   }
   return out;
 }
+
+std::string NewGuid() { return Engine::Get().guids.Next(); }
 
 bool IsGuid(const std::string& text) {
   if (text.size() != 36) return false;

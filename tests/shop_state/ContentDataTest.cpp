@@ -100,3 +100,72 @@ TEST(Tuning, ShippedFileLoadsAndBadValuesAreNamed) {
   EXPECT_NE(bad.errors[0].find("player.eyeHeight must lie between"), std::string::npos);
   EXPECT_NE(bad.errors[1].find("toasts.maxVisible must be a whole number"), std::string::npos);
 }
+
+// Numbers past 32 bits must not wrap into range, and texts that become ids and labels must be
+// printable and of a sane length. An empty expectation means the entry loads.
+TEST(Catalogue, WideNumbersAndUnfitTextsAreRefusedWithTheItemNamed) {
+  const auto item = [](const std::string& name, const std::string& tier, const std::string& more = {}) {
+    return R"({"name": )" + name + R"(, "description": "d", "type": "Beverages", "defaultPrice": 1, )" +
+           R"("tolerancePrice": 2, "tier": )" + tier + R"(, "color": [1, 0, 0], "size": [0.1, 0.1, 0.1])" + more + "}";
+  };
+  const std::string id64(64, 'x'), id65(65, 'x');
+  struct Case {
+    std::string entry;
+    std::string expect;
+  };
+  const Case cases[] = {
+      {item(R"("Tea")", "4294967297"), "item 0 (Tea): \"tier\" must be a whole number from 1 to 99"},
+      {item(R"("Tea")", "-4294967295"), "item 0 (Tea): \"tier\" must be a whole number"},
+      {item(R"("Tea")", "18446744073709551615"), "item 0 (Tea): \"tier\" must be a whole number"},
+      {item(R"("Tea")", "99"), ""},
+      {item(R"("Te\u0000a")", "1"), "item 0: \"name\" holds a control character at byte 2"},
+      {item(R"("Tea\n")", "1"), "item 0: \"name\" holds a control character at byte 3"},
+      {item(R"("Tea\u007f")", "1"), "item 0: \"name\" holds a control character"},
+      {item("\"" + id65 + "\"", "1"), "item 0: \"name\" is longer than 64 bytes"},
+      {item("\"" + id64 + "\"", "1"), ""},
+      {item(R"("Caf\u00e9")", "1"), ""},  // UTF-8 letters are text, not control bytes
+      {item(R"("Tea")", "1", R"(, "image": "te\ta")"), "item 0 (Tea): \"image\" holds a control character"},
+      {item(R"("Tea")", "1", R"(, "image": ")" + id65 + "\""), "item 0 (Tea): \"image\" is longer than 64 bytes"},
+  };
+  for (const Case& c : cases) {
+    CatalogueFile f = CatalogueFile::Parse("{\"items\": [" + c.entry + "]}", "cat.json");
+    // Only the furniture-set check may remain for an entry that loads.
+    std::string first;
+    for (const std::string& e : f.errors)
+      if (e.find("Furnitures") == std::string::npos) first = first.empty() ? e : first;
+    if (c.expect.empty()) {
+      EXPECT_EQ(first, "") << c.entry;
+    } else {
+      EXPECT_NE(first.find(c.expect), std::string::npos) << c.expect << "\n got: " << first;
+    }
+  }
+  const std::string base = R"("description": "d", "defaultPrice": 1, "tolerancePrice": 2, "tier": 1, "color": [1,0,0], "size": [1,1,1])";
+  const Case others[] = {
+      {R"({"name": "Tea", "type": "Bever\u0001ages", )" + base + "}", "item 0 (Tea): \"type\" holds a control character"},
+      {R"({"name": "Tea", "type": ")" + id65 + "\", " + base + "}", "item 0 (Tea): \"type\" is longer than 64 bytes"},
+      {R"({"name": "Tea", "type": "Beverages", "description": ")" + std::string(257, 'd') +
+           R"(", "defaultPrice": 1, "tolerancePrice": 2, "tier": 1, "color": [1,0,0], "size": [1,1,1]})",
+       "item 0 (Tea): \"description\" is longer than 256 bytes"},
+      {R"({"name": "Tea", "type": "Beverages", "description": "two\rlines", "defaultPrice": 1, "tolerancePrice": 2,
+          "tier": 1, "color": [1,0,0], "size": [1,1,1]})",
+       "item 0 (Tea): \"description\" holds a control character"},
+  };
+  for (const Case& c : others) {
+    CatalogueFile f = CatalogueFile::Parse("{\"items\": [" + c.entry + "]}", "cat.json");
+    ASSERT_FALSE(f.errors.empty()) << c.entry;
+    EXPECT_NE(f.errors.front().find(c.expect), std::string::npos) << c.expect << "\n got: " << f.errors.front();
+  }
+}
+
+TEST(Tuning, WholeNumbersPast32BitsAreRefusedNotWrapped) {
+  std::ifstream shipped(std::string(CS_DATA_DIR) + "/tuning.json");
+  const nlohmann::json doc = nlohmann::json::parse(shipped);
+  for (const char* wide : {"4294967297", "4294967301", "-4294967291", "9223372036854775807", "18446744073709551615"}) {
+    nlohmann::json d = doc;
+    d["toasts"]["maxVisible"] = nlohmann::json::parse(wide);
+    const TuningFile t = TuningFile::Parse(d.dump(), "t.json");
+    ASSERT_EQ(t.errors.size(), 1u) << wide;
+    EXPECT_EQ(t.errors[0], "t.json: toasts.maxVisible must be a whole number from 1 to 50") << wide;
+    EXPECT_EQ(t.toasts.maxVisible, 5) << "the default stays";
+  }
+}

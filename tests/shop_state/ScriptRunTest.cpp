@@ -1,74 +1,14 @@
 // The executable's --script mode as a user runs it: JSON on stdout, the verdict in the exit code.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
+#include "GameProcess.h"
 #include "ShopTestSupport.h"
-
-extern char** environ;
-
-namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-  int code = -1;
-  std::string out, err;
-};
-
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-Result RunCornershop(std::vector<std::string> args, const fs::path& dir) {
-  args.insert(args.begin(), CS_BINARY);
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  const std::string out = (dir / "out.txt").string(), err = (dir / "err.txt").string();
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  pid_t pid = 0;
-  Result r;
-  const int rc = posix_spawn(&pid, CS_BINARY, &fa, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&fa);
-  if (rc != 0) return r;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  r.out = Slurp(out);
-  r.err = Slurp(err);
-  return r;
-}
-
-class ScriptRun : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("cs_script_" + std::to_string(getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  fs::path Script(const std::string& text) {
-    fs::path p = dir_ / "run.txt";
-    std::ofstream(p) << text;
-    return p;
-  }
-  fs::path dir_;
-};
-
-}  // namespace
+using Result = GameResult;
 
 TEST_F(ScriptRun, StatePrintsTheBalanceOfTheSavedShop) {
   const fs::path saves = dir_ / "saves";
@@ -100,7 +40,10 @@ TEST_F(ScriptRun, BadLineStopsWithItsNumberAndCodeTwo) {
   EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.err.find("script line 3: press: no button named Nowhere"), std::string::npos) << r.err;
   EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << "only the state before the bad line";
-  Result missing = RunCornershop({"--script", (dir_ / "none.txt").string()}, dir_);
-  EXPECT_EQ(missing.code, 2);
-  EXPECT_NE(missing.err.find("cannot read"), std::string::npos) << missing.err;
+  fs::create_directories(dir_ / "a folder");  // opens as a stream that reads nothing
+  for (const fs::path& unreadable : {dir_ / "none.txt", dir_ / "a folder"}) {
+    Result r2 = RunCornershop({"--script", unreadable.string()}, dir_);
+    EXPECT_EQ(r2.code, 2) << unreadable;
+    EXPECT_NE(r2.err.find("script: cannot read " + unreadable.string()), std::string::npos) << r2.err;
+  }
 }
