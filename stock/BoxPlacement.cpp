@@ -19,7 +19,8 @@ bool Clear(const BoxPlacement::Bounds& b, const std::vector<BoxPlacement::Bounds
 }  // namespace
 
 bool BoxPlacement::Bounds::Overlaps(const Bounds& o) const {
-  constexpr float kTouch = 1e-3f;
+  // Boxes resting on or against each other sink a few millimetres in: that is contact.
+  constexpr float kTouch = 5e-3f;
   for (int i = 0; i < 3; ++i)
     if (min[i] >= o.max[i] - kTouch || max[i] <= o.min[i] + kTouch) return false;
   return true;

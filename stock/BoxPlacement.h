@@ -16,7 +16,7 @@ class BoxPlacement {
   struct Bounds {
     glm::vec3 min{0.0f};
     glm::vec3 max{0.0f};
-    // Shapes that only touch do not overlap.
+    // Shapes that only touch (to within 5 mm) do not overlap.
     bool Overlaps(const Bounds& o) const;
   };
 

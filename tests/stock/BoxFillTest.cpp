@@ -130,6 +130,7 @@ TEST(BoxRestore, EachBoxStartsWhereItLayOrOnAFreeSpot) {
   const Case cases[] = {
       {"lay on the floor", lay, true},
       {"lay inside the first box", lay + glm::vec3(0.1f, 0.0f, 0.0f), false},
+      {"lay on top of the first box, sunk in a little", lay + glm::vec3(0.0f, 0.347f, 0.0f), true},
       {"never landed", std::nullopt, false},
       {"under the floor", glm::vec3(0.0f, -3.0f, 0.0f), false},
       {"off the ground", glm::vec3(40.0f, 0.175f, 0.0f), false},

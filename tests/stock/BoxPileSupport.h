@@ -8,10 +8,12 @@
 #include "engine/core/Engine.h"
 #include "stock/BoxDataHolder.h"
 
-// Two upright stock boxes (0.6 x 0.35 x 0.45 m) with these centres are inside each other.
+// Two upright stock boxes (0.6 x 0.35 x 0.45 m) with these centres are inside each other by
+// more than resting contact (5 mm).
 inline bool Overlap(const glm::vec3& a, const glm::vec3& b) {
   const glm::vec3 d = glm::abs(a - b);
-  return d.x < 0.6f - 1e-3f && d.y < 0.35f - 1e-3f && d.z < 0.45f - 1e-3f;
+  constexpr float kContact = 5e-3f;
+  return d.x < 0.6f - kContact && d.y < 0.35f - kContact && d.z < 0.45f - kContact;
 }
 
 // On the floor left of the entrance, inside the front wall, clear of the trash bin.

@@ -38,32 +38,36 @@ void ExpectNoneUnderTheFloor() {
 
 }  // namespace
 
-TEST(BoxReload, FortyBoxesDeliveredJustBeforeTheReloadAllComeBack) {
-  Harness h;
-  ASSERT_TRUE(h.Start()) << h.error;
-  SpawnBox& spawner = *GlobalVariables::GlobalVariablesG->spawnBox;
-  std::map<std::string, Delivered> delivered;
-  for (int i = 0; i < 40; ++i) {
-    const Delivered d{kItems[i % std::size(kItems)], 1 + i % 12};
-    eng::GameObject* box = spawner.SpawnCustomBox(d.item, d.units);
-    ASSERT_NE(box, nullptr);
-    delivered[box->GetComponent<BoxDataHolder>()->UniqueID] = d;
+// 40 fill the floor of the delivery area and start a second layer, 60 start a third.
+TEST(BoxReload, BoxesDeliveredJustBeforeTheReloadAllComeBack) {
+  for (const int count : {40, 60}) {
+    SCOPED_TRACE(std::to_string(count) + " boxes");
+    Harness h;
+    ASSERT_TRUE(h.Start()) << h.error;
+    SpawnBox& spawner = *GlobalVariables::GlobalVariablesG->spawnBox;
+    std::map<std::string, Delivered> delivered;
+    for (int i = 0; i < count; ++i) {
+      const Delivered d{kItems[size_t(i) % std::size(kItems)], 1 + i % 12};
+      eng::GameObject* box = spawner.SpawnCustomBox(d.item, d.units);
+      ASSERT_NE(box, nullptr);
+      delivered[box->GetComponent<BoxDataHolder>()->UniqueID] = d;
+    }
+    EXPECT_EQ(OverlappingPair(), "") << "deliveries do not land inside each other";
+
+    // The reload in the frame of the deliveries, long before their 0.1 s fill.
+    ASSERT_TRUE(h.Reload()) << h.error;
+    EXPECT_EQ(OverlappingPair(), "") << "at the first physics step";
+    h.Wait(0.2f);
+    ExpectAllBack(delivered);
+    h.Wait(3.0f);
+    ExpectNoneUnderTheFloor();
+
+    ASSERT_TRUE(h.Start()) << h.error;  // the next run of the program
+    EXPECT_EQ(OverlappingPair(), "") << "at the first physics step of the next run";
+    h.Wait(0.2f);
+    ExpectAllBack(delivered);
+    h.Wait(3.0f);
+    ExpectNoneUnderTheFloor();
+    EXPECT_TRUE(h.Errors().empty()) << h.Errors().front();
   }
-  EXPECT_EQ(OverlappingPair(), "") << "deliveries do not land inside each other";
-
-  // The reload in the frame of the deliveries, long before their 0.1 s fill.
-  ASSERT_TRUE(h.Reload()) << h.error;
-  EXPECT_EQ(OverlappingPair(), "") << "at the first physics step";
-  h.Wait(0.2f);
-  ExpectAllBack(delivered);
-  h.Wait(3.0f);
-  ExpectNoneUnderTheFloor();
-
-  ASSERT_TRUE(h.Start()) << h.error;  // the next run of the program
-  EXPECT_EQ(OverlappingPair(), "") << "at the first physics step of the next run";
-  h.Wait(0.2f);
-  ExpectAllBack(delivered);
-  h.Wait(3.0f);
-  ExpectNoneUnderTheFloor();
-  EXPECT_TRUE(h.Errors().empty()) << h.Errors().front();
 }
