@@ -27,6 +27,7 @@ std::vector<glm::vec3> BoxDeliveryArea::Spots(const glm::vec3& extent, float gap
 
 bool BoxDeliveryArea::Lost(const glm::vec3& p) const {
   if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return true;
-  return p.y < gameObject()->position().y - kBelowFloor || p.x < groundMin.x || p.x > groundMax.x ||
+  const float floor = gameObject()->position().y;
+  return p.y < floor - kBelowFloor || p.y > floor + kAboveFloor || p.x < groundMin.x || p.x > groundMax.x ||
          p.z < groundMin.y || p.z > groundMax.y;
 }

@@ -15,8 +15,10 @@ class BoxDeliveryArea : public eng::Behaviour<BoxDeliveryArea> {
   // The ground's world x and z extent (the shop floor, the sidewalk and the street).
   glm::vec2 groundMin{-1e6f};
   glm::vec2 groundMax{1e6f};
-  // How far under the floor a box's centre may be before it counts as fallen through.
+  // How far under the floor a box's centre may be before it counts as fallen through, and how
+  // far over it before it has left the shop upwards (no stack or throw reaches that).
   static constexpr float kBelowFloor = 0.3f;
+  static constexpr float kAboveFloor = 100.0f;
 
   // The area's spots for a box whose bounds measure `extent`, one layer, in search order:
   // box centres resting on the floor, `gap` apart.

@@ -45,6 +45,7 @@ std::vector<BoxPlacement::Bounds> BoxPlacement::LyingBoxes(const eng::GameObject
     if (obj == except || obj->IsDestroyed() || b->disposing) continue;
     const eng::BoxCollider* c = obj->GetComponent<eng::BoxCollider>();
     if (c && !c->enabled()) continue;  // in the hands
+    if (Lost(obj->position())) continue;  // about to be put back itself
     out.push_back(At(*obj, obj->position(), obj->rotation()));
   }
   return out;

@@ -25,8 +25,8 @@ class BoxPlacement {
 
   // The bounds of `box` (a box or the stock-box template) if its centre stood at `at`, turned by `rot`.
   static Bounds At(const eng::GameObject& box, const glm::vec3& at, const glm::quat& rot);
-  // The bounds of every box lying in the scene other than `except`; boxes in the hands or being
-  // disposed of are in nobody's way.
+  // The bounds of every box lying in the scene other than `except`; boxes in the hands, being
+  // disposed of or lost are in nobody's way.
   static std::vector<Bounds> LyingBoxes(const eng::GameObject* except);
   // The first spot where `box` at `rot` overlaps none of `taken`.
   static glm::vec3 FreeSpot(const eng::GameObject& box, const glm::quat& rot, const std::vector<Bounds>& taken,
@@ -36,6 +36,6 @@ class BoxPlacement {
   static std::vector<glm::vec3> RestorePositions(const eng::GameObject& tmpl,
                                                  const std::vector<std::optional<glm::vec3>>& saved,
                                                  const std::vector<eng::ObjRef>& spawnPoints);
-  // Fallen through the floor, off the ground, or at no real place.
+  // Fallen through the floor, off the ground, far above it, or at no real place.
   static bool Lost(const glm::vec3& p);
 };
