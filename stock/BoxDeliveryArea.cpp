@@ -13,8 +13,9 @@ std::vector<glm::vec3> BoxDeliveryArea::Spots(const glm::vec3& extent, float gap
   const glm::vec3 c = gameObject()->position();
   const float cellX = std::max(extent.x + gap, 0.05f);
   const float cellZ = std::max(extent.z + gap, 0.05f);
-  const int columns = std::max(1, int(std::floor(size.x / cellX)));
-  const int rows = std::max(1, int(std::floor(size.y / cellZ)));
+  // A size of a whole number of cells holds them all, rounding aside.
+  const int columns = std::max(1, int(std::floor(size.x / cellX + 1e-3f)));
+  const int rows = std::max(1, int(std::floor(size.y / cellZ + 1e-3f)));
   std::vector<glm::vec3> out;
   out.reserve(size_t(columns * rows));
   // Front row (highest z, by the entrance) first, so the pile grows into the shop.
