@@ -1,7 +1,9 @@
-// Where delivered and restored boxes appear: stock boxes in a row inside the entrance, furniture
-// boxes along the right-hand wall.
+// Where delivered and restored boxes appear: stock boxes in the delivery area left of the
+// entrance (the row of stock-box spawn points lies in it), furniture boxes along the right-hand
+// wall.
 #include "content/Geometry.h"
 #include "content/ShopScene.h"
+#include "stock/BoxDeliveryArea.h"
 
 namespace content {
 
@@ -9,6 +11,13 @@ void BuildSpawnPoints(ShopScene& s) {
   eng::GameObject* boxes = eng::E().CreateObject("SpawnPoints Boxes", s.root);
   for (int i = 0; i < 4; ++i)
     s.boxSpawnPoints.push_back(AddPoint(boxes, "BoxSpawn" + std::to_string(i), {-4.5f + 0.8f * float(i), 0.6f, 3.8f}));
+  // Between the left wall and the entrance, clear of the front wall and of the trash bin: six
+  // boxes across, four deep, then the next layer.
+  auto* area = AddPoint(boxes, "BoxDeliveryArea", {-3.6f, 0.0f, 3.65f})->AddComponent<BoxDeliveryArea>();
+  area->size = {4.2f, 2.2f};
+  // The shop floor, the sidewalk and the street together.
+  area->groundMin = {-17.0f, -13.0f};
+  area->groundMax = {23.0f, 19.0f};
   eng::GameObject* big = eng::E().CreateObject("SpawnPoints Furniture", s.root);
   for (int i = 0; i < 3; ++i)
     s.furnitureSpawnPoints.push_back(

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_set>
 
 #include "engine/core/Guid.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TypedText.h"
 #include "shop_state/GlobalVariables.h"
+#include "stock/BoxPlacement.h"
 
 using eng::SaveStore;
 
@@ -285,28 +287,29 @@ void SaveGameData::LoadTypedList(const std::string& listKey, std::vector<std::st
 
 void SaveGameData::LoadStockBoxes() {
   if (!LoadIdList("prefabData", prefabData)) return;
+  eng::GameObject* tmpl = InteractiveBox.get();
+  if (!tmpl) {
+    eng::Log::Info("Load: " + std::to_string(prefabData.size()) + " stock boxes wait for their template; kept");
+    return;
+  }
   const std::vector<std::string> ids = prefabData;  // the objects created may touch the list
+  std::vector<std::optional<glm::vec3>> saved;
   for (const std::string& id : ids) {
-    eng::GameObject* tmpl = InteractiveBox.get();
-    if (!tmpl) {
-      eng::Log::Info("Load: stock box " + id + " waits for its template; kept");
-      continue;
-    }
-    toInstiate = tmpl;
-    if (!MarkTemplateOld(tmpl, id)) continue;
-    eng::SaveValue saved;
-    const bool hasPos = SaveStore::Read(id + "pos", SaveStore::DefaultFile(), saved);
-    const glm::vec3* pos = hasPos ? std::get_if<glm::vec3>(&saved) : nullptr;
+    eng::SaveValue value;
+    const bool hasPos = SaveStore::Read(id + "pos", SaveStore::DefaultFile(), value);
+    const glm::vec3* pos = hasPos ? std::get_if<glm::vec3>(&value) : nullptr;
     if (hasPos && (!pos || !std::isfinite(pos->x) || !std::isfinite(pos->y) || !std::isfinite(pos->z))) {
-      eng::Log::Error("Load: stock box " + id + " has a damaged \"pos\"; placed at a spawn point");
+      eng::Log::Error("Load: stock box " + id + " has a damaged \"pos\"; placed in the delivery area");
       pos = nullptr;
     }
-    if (pos)
-      theObj = eng::E().Instantiate(tmpl, *pos, tmpl->localRotation);
-    else if (eng::GameObject* point = PickPoint(slots, "box", tmpl))
-      theObj = eng::E().Instantiate(tmpl, point->position(), tmpl->localRotation);
-    else
-      theObj = eng::E().Instantiate(tmpl);
+    saved.push_back(pos ? std::optional<glm::vec3>(*pos) : std::nullopt);
+  }
+  // All at once, so that no two boxes start inside each other.
+  const std::vector<glm::vec3> at = BoxPlacement::RestorePositions(*tmpl, saved, slots);
+  for (size_t i = 0; i < ids.size(); ++i) {
+    toInstiate = tmpl;
+    if (!MarkTemplateOld(tmpl, ids[i])) continue;
+    theObj = eng::E().Instantiate(tmpl, at[i], tmpl->localRotation);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/ClipPlayer.h"
+#include "engine/core/Numbers.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/save/SaveStore.h"
@@ -12,6 +13,7 @@
 #include "shop_state/GlobalVariables.h"
 #include "shop_state/SFXHandler.h"
 #include "shop_state/SaveGameData.h"
+#include "stock/BoxPlacement.h"
 #include "stock/ObjectDrop.h"
 #include "stock/SlotListener.h"
 
@@ -60,6 +62,10 @@ void BoxDataHolder::LoadAsSaved(std::string id) {
   // A restored box takes its item from its saved slots, not from the latest delivery.
   secretItemId.clear();
   secretAmount = 0;
+}
+
+void BoxDataHolder::Awake() {
+  if (instiatedItem) Register();
 }
 
 void BoxDataHolder::Start() {
@@ -112,33 +118,64 @@ void BoxDataHolder::FillRestored() {
   }
 }
 
-void BoxDataHolder::FillNew() {
+std::vector<eng::GameObject*> BoxDataHolder::SlotsToFill(const ItemClassData* item) const {
+  std::vector<eng::GameObject*> out;
+  if (!item || !item->ModellItem) return out;
+  for (const eng::ObjRef& r : Slots) {
+    eng::GameObject* slot = r.get();
+    if (!slot || int(out.size()) >= secretAmount) continue;
+    const SlotListener* listener = slot->GetComponent<SlotListener>();
+    if (listener && !listener->Occupied) out.push_back(slot);
+  }
+  return out;
+}
+
+void BoxDataHolder::Register() {
   if (std::find(SaveGameData::prefabData.begin(), SaveGameData::prefabData.end(), UniqueID) ==
       SaveGameData::prefabData.end())
     SaveGameData::prefabData.push_back(UniqueID);
   const ItemClassData* item = FindItem(secretItemId);
-  if (item && item->ModellItem) {
-    privateData = *item;
-  } else {
+  if (!item || !item->ModellItem)
     // Nothing can be placed: the box stays registered, empty and without slot keys.
     eng::Log::Error("Box " + UniqueID + ": \"" + secretItemId + "\" is not in the catalogue; the box is empty");
-    privateData = ItemClassData{};
-  }
-  if (item && item->ModellItem) {
-    for (const eng::ObjRef& r : Slots) {
-      eng::GameObject* slot = r.get();
-      if (!slot) continue;
-      eng::Log::Info("Box " + UniqueID + " slot " + slot->name);
-      SlotListener* listener = slot->GetComponent<SlotListener>();
-      if (!listener || alreadySpawn >= secretAmount || listener->Occupied) continue;
-      listener->ClassList.push_back(ItemClass{secretItemId});
-      SaveStore::Save(UniqueID + slot->name, secretItemId, SaveGameData::kSlotDataFile);
-      PlaceModel(slot, privateData);
-      listener->Occupied = true;
-      ++alreadySpawn;
-    }
-  }
+  for (eng::GameObject* slot : SlotsToFill(item))
+    SaveStore::Save(UniqueID + slot->name, secretItemId, SaveGameData::kSlotDataFile);
   SaveGameData::SavePrefabList();
+}
+
+void BoxDataHolder::FillNew() {
+  const ItemClassData* item = FindItem(secretItemId);
+  privateData = item && item->ModellItem ? *item : ItemClassData{};
+  // The keys were saved at creation; here the models come.
+  for (eng::GameObject* slot : SlotsToFill(item)) {
+    eng::Log::Info("Box " + UniqueID + " slot " + slot->name);
+    SlotListener* listener = slot->GetComponent<SlotListener>();
+    listener->ClassList.push_back(ItemClass{secretItemId});
+    PlaceModel(slot, privateData);
+    listener->Occupied = true;
+    ++alreadySpawn;
+  }
+}
+
+void BoxDataHolder::Update() {
+  eng::Rigidbody* rb = rigidbody.get();
+  if (disposing || !rb || rb->isKinematic()) return;  // in the hands, or on its way out
+  if (BoxPlacement::Lost(gameObject()->position())) PutBack();
+}
+
+void BoxDataHolder::PutBack() {
+  const glm::vec3 from = gameObject()->position();
+  SaveGameData* save = SaveGameData::SaveGameGlobal.get();
+  const glm::quat upright(1.0f, 0.0f, 0.0f, 0.0f);
+  const glm::vec3 to = BoxPlacement::FreeSpot(*gameObject(), upright, BoxPlacement::LyingBoxes(gameObject()),
+                                              save ? save->slots : std::vector<eng::ObjRef>{});
+  eng::Log::Error("Box " + UniqueID + " was lost at (" + eng::FormatNumber(from.x) + ", " + eng::FormatNumber(from.y) +
+                  ", " + eng::FormatNumber(from.z) + "); put back in the delivery area");
+  gameObject()->SetPositionAndRotation(to, upright);
+  if (eng::Rigidbody* rb = rigidbody.get()) {
+    rb->SetVelocity(glm::vec3(0.0f));
+    rb->SetAngularVelocity(glm::vec3(0.0f));
+  }
 }
 
 void BoxDataHolder::PickUp() {
@@ -149,6 +186,9 @@ void BoxDataHolder::PickUp() {
     return;
   }
   GlobalVariables::ActivateColliders();
+  // Still settling from an earlier drop: where it lies now is not where it will rest.
+  if (ObjectDrop* watcher = dropObjectListener.get()) watcher->SetEnabled(false);
+  droppedByPlayer = false;
   if (eng::HighlightEffect* h = effect.get()) h->SetEnabled(false);
   if (eng::Rigidbody* rb = rigidbody.get()) rb->SetKinematic(true);
   // In the hands the box is seen by no ray and pushes nothing: the look-ray passes over it to
@@ -205,6 +245,7 @@ eng::Routine BoxDataHolder::DropObject() {
   gameObject()->SetPosition(AimedPoint(aimed) ? aimed + glm::vec3(0.0f, 1.0f, 0.0f) : fallback);
   gameObject()->SetRotation(ghostRotation);
   SetColliders(true);
+  droppedByPlayer = true;
   if (eng::Rigidbody* rb = rigidbody.get()) rb->SetKinematic(false);
   co_await eng::WaitSeconds{0.1f};
 
@@ -216,15 +257,23 @@ eng::Routine BoxDataHolder::DropObject() {
     if (SFXHandler* s = g->sfxHandler.get()) s->PlayRandomPlace();
   gameObject()->layer = kLayer;
   // Without a watcher nothing would ever clear holdingBox.
-  if (!dropObjectListener) Landed();
+  if (!dropObjectListener) {
+    Landed();
+    Rested();
+  }
 }
 
 void BoxDataHolder::Landed() {
   PlaySound(1);
   dropinProgress = false;
   if (GlobalVariables* g = Hub()) g->holdingBox = false;
+}
+
+void BoxDataHolder::Rested() {
   if (ObjectDrop* watcher = dropObjectListener.get()) watcher->SetEnabled(false);
-  SaveStore::Save(UniqueID + "pos", gameObject()->position());
+  droppedByPlayer = false;
+  // Being disposed of: its keys are going, none may come back.
+  if (!disposing) SaveStore::Save(UniqueID + "pos", gameObject()->position());
 }
 
 void BoxDataHolder::SetColliders(bool on) {

@@ -1,8 +1,10 @@
 #pragma once
-// A delivered stock box: one catalogue item, one item model per slot. It fills its slots 0.1 s
-// after its first frame (a new box places and saves its models, a restored one reads its saved
-// slots back), sits in the hands while carried, and falls where the look-ray points when dropped.
-// Every key saved for the box starts with UniqueID.
+// A delivered stock box: one catalogue item, one item model per slot. A new box is listed and its
+// slot keys saved the moment it is created, so a reload right after the delivery (which was
+// paid for) keeps it; 0.1 s after its first frame it places its item models (a restored one reads
+// its saved slots back). It sits in the hands while carried, falls where the look-ray points when
+// dropped, and is put back in the delivery area whenever it gets lost below the floor or off the
+// ground. Every key saved for the box starts with UniqueID.
 #include <string>
 #include <vector>
 
@@ -59,8 +61,13 @@ class BoxDataHolder : public eng::Behaviour<BoxDataHolder> {
 
   // Set by the disposal zone: the box has left layer 6 and refuses to be picked up.
   bool disposing = false;
+  // From the player's drop until the box comes to rest: only such a box may be disposed of, not
+  // one that the delivery pile pushes into the disposal zone.
+  bool droppedByPlayer = false;
 
+  void Awake() override;
   void Start() override;
+  void Update() override;
   const eng::MethodTable* Methods() const override;
 
  private:
@@ -69,8 +76,13 @@ class BoxDataHolder : public eng::Behaviour<BoxDataHolder> {
   eng::Routine DropObject();
   void FillRestored();
   void FillNew();
+  // The slots a new box fills: the first secretAmount free ones, none for an item with no model.
+  std::vector<eng::GameObject*> SlotsToFill(const ItemClassData* item) const;
+  void Register();
+  void PutBack();
   eng::GameObject* PlaceModel(eng::GameObject* slot, const ItemClassData& item);
-  // Called by the landing watcher.
+  // Called by the landing watcher: when the box first lands, and when it has come to rest.
   void Landed();
+  void Rested();
   void SetColliders(bool on);
 };

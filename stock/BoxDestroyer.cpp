@@ -24,6 +24,8 @@ void BoxDestroyer::Consider(eng::Collider& other) {
     eng::Log::Error("BoxDestroyer: " + obj->name + " is on the stock-box layer but is no stock box");
     return;
   }
+  // Only what the player dropped in goes; the delivery pile may push a box here too.
+  if (!box->droppedByPlayer) return;
   eng::GameObject* boxObj = box->gameObject();
   colliderObj = obj->self();
   realObj = boxObj->self();

@@ -1,6 +1,6 @@
 #pragma once
-// The disposal zone: a trigger volume that shrinks a lying stock box away and deletes everything
-// saved for it. One box at a time; nothing is refunded.
+// The disposal zone: a trigger volume that shrinks away a stock box the player dropped into it
+// and deletes everything saved for it. One box at a time; nothing is refunded.
 #include "engine/core/Engine.h"
 
 namespace eng {

@@ -1,11 +1,7 @@
 #include "stock/ObjectDrop.h"
 
-#include <cmath>
-
-#include "engine/core/Random.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "shop_state/SaveGameData.h"
 #include "stock/BoxDataHolder.h"
 
 void ObjectDrop::Bind() {
@@ -15,7 +11,11 @@ void ObjectDrop::Bind() {
 
 void ObjectDrop::Start() { Bind(); }
 
-void ObjectDrop::OnEnable() { watchedFor_ = 0.0f; }
+void ObjectDrop::OnEnable() {
+  watchedFor_ = 0.0f;
+  stillFor_ = 0.0f;
+  landed_ = false;
+}
 
 namespace {
 
@@ -35,40 +35,35 @@ bool GroundBelow(eng::GameObject* box, float length, uint32_t mask) {
   return false;
 }
 
-bool InsideWorld(const glm::vec3& p) {
-  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z) && p.y > ObjectDrop::kOutOfWorldY;
-}
-
 }  // namespace
+
+bool ObjectDrop::Still(float dt) {
+  eng::Rigidbody* body = rb.get();
+  if (!body || body->IsSleeping()) return true;
+  const glm::vec3 v = body->velocity();
+  const glm::vec3 w = body->angularVelocity();
+  stillFor_ = glm::dot(v, v) < kStillSpeedSq && glm::dot(w, w) < kStillTurnSq ? stillFor_ + dt : 0.0f;
+  return stillFor_ >= kStillSeconds;
+}
 
 void ObjectDrop::Update() {
   if (!boxHolder || !rb) Bind();
   BoxDataHolder* box = boxHolder.get();
   if (!box) return;
-  watchedFor_ += eng::E().time.deltaTime;
-  eng::Rigidbody* body = rb.get();
-  const glm::vec3 v = body ? body->velocity() : glm::vec3(0.0f);
-  bool landed = GroundBelow(gameObject(), kRayLength, kGroundMask) || glm::dot(v, v) < kRestSpeedSq;
-  if (!landed && watchedFor_ >= BoxDataHolder::kLandingTimeout) {
-    landed = true;
-    if (!InsideWorld(gameObject()->position())) {
-      // Fallen through the floor: back to where deliveries arrive.
-      SaveGameData* save = SaveGameData::SaveGameGlobal.get();
-      std::vector<eng::GameObject*> points;
-      if (save)
-        for (const eng::ObjRef& r : save->slots)
-          if (eng::GameObject* p = r.get()) points.push_back(p);
-      const glm::vec3 to = points.empty() ? glm::vec3(0.0f, 1.0f, 0.0f)
-                                          : points[size_t(eng::Random::Range(0, int(points.size())))]->position();
-      eng::Log::Error("Box " + box->UniqueID + " fell out of the world; moved to a box spawn point");
-      gameObject()->SetPosition(to);
-      if (body) {
-        body->SetVelocity(glm::vec3(0.0f));
-        body->SetAngularVelocity(glm::vec3(0.0f));
-      }
-    }
+  const float dt = eng::E().time.deltaTime;
+  watchedFor_ += dt;
+  if (!landed_) {
+    eng::Rigidbody* body = rb.get();
+    const glm::vec3 v = body ? body->velocity() : glm::vec3(0.0f);
+    if (!GroundBelow(gameObject(), kRayLength, kGroundMask) && glm::dot(v, v) >= kRestSpeedSq &&
+        watchedFor_ < BoxDataHolder::kLandingTimeout)
+      return;
+    landed_ = true;
+    grounded = true;
+    watchedFor_ = 0.0f;
+    box->Landed();
+    return;
   }
-  if (!landed) return;
-  grounded = true;
-  box->Landed();
+  // The landing is the impact, still sinking into the floor; the saved place is where it rests.
+  if (Still(dt) || watchedFor_ >= kSettleTimeout) box->Rested();
 }

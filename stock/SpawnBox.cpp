@@ -6,6 +6,7 @@
 #include "shop_state/XPFill.h"
 #include "stock/BigBoxDataHolder.h"
 #include "stock/BoxDataHolder.h"
+#include "stock/BoxPlacement.h"
 #include "stock/ShopFeedback.h"
 
 namespace {
@@ -38,8 +39,11 @@ eng::GameObject* SpawnBox::SpawnCustomBox(const std::string& itemID, int amount)
   data->UniqueID = eng::NewGuid();
   data->secretItemId = itemID;
   data->secretAmount = amount;
+  // On the floor clear of the boxes already there, not dropped into one of them.
+  const glm::vec3 at = BoxPlacement::FreeSpot(*tmpl, point->rotation() * tmpl->localRotation,
+                                              BoxPlacement::LyingBoxes(nullptr), slots);
   eng::GameObject* box = eng::E().Instantiate(tmpl, point);
-  box->SetPosition(point->position());
+  box->SetPosition(at);
   theObj = box;
   stock::Toast(itemID + " x" + std::to_string(amount) + " HAS ARRIVED!");
   return box;

@@ -66,6 +66,9 @@ std::string Id(int n) {
   return buf;
 }
 
+// On the floor left of the entrance, where boxes without a place of their own are put.
+bool InDeliveryArea(const glm::vec3& p) { return p.x > -5.9f && p.x < -1.2f && p.z > 2.3f && p.z < 4.9f; }
+
 bool AtOneOf(const glm::vec3& p, const std::vector<eng::ObjRef>& points) {
   for (const auto& r : points)
     if (glm::length(r->position() - p) < 1e-4f) return true;
@@ -114,7 +117,7 @@ TEST(Restore, BoxesAndFixturesComeBackInListOrderMarkedOld) {
   EXPECT_EQ(byId[Id(4)]->position(), glm::vec3(-2.5f, 0.4f, 1.25f));
   EXPECT_NEAR(byId[Id(4)]->eulerAngles().y, 90.0f, 1e-3f) << "the template's rotation";
   EXPECT_FALSE(byId[Id(4)]->parent());
-  EXPECT_TRUE(AtOneOf(byId[Id(5)]->position(), d->slots)) << "no saved position: a box spawn point";
+  EXPECT_TRUE(InDeliveryArea(byId[Id(5)]->position())) << "no saved position: the delivery area";
   EXPECT_TRUE(AtOneOf(byId[Id(6)]->position(), d->slots)) << "a fixture starts at a box spawn point";
   EXPECT_TRUE(h.log().Contains(Id(6) + "myType = Shelving - Prefab", eng::LogLevel::Info));
   // The lists are as saved: restoring objects do not add themselves again.
@@ -138,7 +141,11 @@ TEST(Restore, NoSpawnPointsMeansTheTemplatesPoseAndAnError) {
   ASSERT_TRUE(h.Start("ShopWithTemplates")) << h.error;
   size_t found = 0;
   for (SavedThing* t : eng::E().FindObjectsOfType<SavedThing>()) {
-    EXPECT_EQ(t->gameObject()->position(), glm::vec3(7.0f, 0.5f, 7.0f)) << t->UniqueID;
+    if (t->UniqueID == Id(2)) {  // a stock box needs no spawn point: it goes to the delivery area
+      EXPECT_TRUE(InDeliveryArea(t->gameObject()->position()));
+    } else {
+      EXPECT_EQ(t->gameObject()->position(), glm::vec3(7.0f, 0.5f, 7.0f)) << t->UniqueID;
+    }
     ++found;
   }
   EXPECT_EQ(found, 3u);

@@ -1,5 +1,6 @@
 // Through the shop as a player meets it: aim at a box, pick it up, carry it, drop it where the
-// look-ray points; the box falls, lands and its position is saved. holdingBox never sticks.
+// look-ray points; the box falls, lands, and its position is saved where it comes to rest.
+// holdingBox never sticks, and a box that is lost is put back in the delivery area.
 #include <gtest/gtest.h>
 
 #include "StockTestSupport.h"
@@ -11,6 +12,7 @@
 #include "player/Raycasting.h"
 #include "shop_state/GlobalVariables.h"
 #include "shop_state/SaveGameData.h"
+#include "stock/ObjectDrop.h"
 
 using eng::SaveStore;
 
@@ -46,6 +48,17 @@ struct CarryFixture : ::testing::Test {
 
   void WaitLanded(float limit = 4.0f) {
     for (float t = 0.0f; t < limit && G().holdingBox; t += 0.1f) h.Wait(0.1f);
+  }
+
+  // Until the landing watcher has seen the box come to rest and switched itself off.
+  void WaitRested(float limit = 6.0f) {
+    for (float t = 0.0f; t < limit && box->dropObjectListener->enabled(); t += 0.1f) h.Wait(0.1f);
+  }
+
+  void DropAt(const glm::vec3& target) {
+    PickUpByHand();
+    AimAndSettle(target);
+    ASSERT_TRUE(h.Press("dropButton")) << h.error;
   }
 };
 
@@ -86,6 +99,7 @@ TEST_F(CarryFixture, DropWhereAimedLandsAndSavesThePosition) {
   WaitLanded();
   EXPECT_FALSE(G().holdingBox);
   EXPECT_FALSE(box->dropinProgress);
+  WaitRested();
   ASSERT_TRUE(SaveStore::KeyExists(id + "pos"));
   const glm::vec3 saved = SaveStore::Load<glm::vec3>(id + "pos");
   EXPECT_LT(glm::length(Flat(saved) - Flat(target)), 0.3f);
@@ -158,22 +172,66 @@ TEST_F(CarryFixture, DropWaitsForAFillOrAPlacementToEnd) {
   EXPECT_FALSE(G().holdingBox);
 }
 
-TEST_F(CarryFixture, BoxThatNeverLandsCountsAsLandedAfterFiveSeconds) {
-  PickUpByHand();
-  AimAndSettle({0.5f, 0.0f, 0.5f});
-  ASSERT_TRUE(h.Press("dropButton")) << h.error;
+// The landing is the impact, with the box still sinking into the floor: the place saved is the
+// one where it comes to rest, on the floor.
+TEST_F(CarryFixture, TheSavedPlaceIsWhereTheBoxRests) {
+  DropAt({1.0f, 0.0f, 0.5f});
+  WaitLanded();
+  WaitRested();
+  ASSERT_TRUE(SaveStore::KeyExists(id + "pos"));
+  const glm::vec3 saved = SaveStore::Load<glm::vec3>(id + "pos");
+  EXPECT_NEAR(saved.y, 0.175f, 0.01f) << "half the box's height over the floor";
+  h.Wait(1.0f);
+  EXPECT_LT(glm::length(box->gameObject()->position() - saved), 0.01f) << "it lies where it was saved";
+}
+
+// Picked up again before it has come to rest: the hands are no place to save.
+TEST_F(CarryFixture, PickedUpWhileSettlingItSavesNothing) {
+  DropAt({1.0f, 0.0f, 0.5f});
+  WaitLanded();
+  ASSERT_TRUE(box->dropObjectListener->enabled()) << "still settling";
+  h.Frames(1);
+  box->PickUp();
+  ASSERT_TRUE(G().holdingBox);
+  EXPECT_FALSE(box->dropObjectListener->enabled());
+  h.Wait(4.0f);
+  EXPECT_FALSE(SaveStore::KeyExists(id + "pos"));
+}
+
+// Lost in a fall, the box is back in the delivery area in the next frame, not after a time-out,
+// and the place saved is the one it rests on there.
+TEST_F(CarryFixture, ABoxLostInAFallIsPutBackAtOnce) {
+  DropAt({0.5f, 0.0f, 0.5f});
   h.Wait(0.75f);
-  // Out of the world, into a fall with nothing below.
   box->gameObject()->SetPosition({60.0f, -40.0f, 60.0f});
   box->rigidbody->SetVelocity({0.0f, -5.0f, 0.0f});
+  h.Frames(1);
+  EXPECT_TRUE(InDeliveryArea(box->gameObject()->position()));
+  const std::vector<std::string> errors = h.Errors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("was lost"), std::string::npos) << errors[0];
+  WaitLanded();
+  WaitRested();
+  EXPECT_FALSE(G().holdingBox);
+  EXPECT_TRUE(InDeliveryArea(SaveStore::Load<glm::vec3>(id + "pos")));
+}
+
+// A box that never stops (here it floats up and away) still frees the hands after 5 s, and is
+// saved where it is 3 s later.
+TEST_F(CarryFixture, ABoxThatNeverStopsCountsAsLandedAndRestedAfterItsCaps) {
+  DropAt({0.5f, 0.0f, 0.5f});
+  h.Wait(0.75f);
+  box->rigidbody->useGravity = false;
+  box->gameObject()->SetPosition({0.5f, 2.0f, 0.5f});
+  box->rigidbody->SetVelocity({0.0f, 1.0f, 0.0f});
   h.Wait(4.0f);  // 4.05 s since the watcher came on
-  EXPECT_TRUE(G().holdingBox) << "still falling";
+  EXPECT_TRUE(G().holdingBox) << "still moving";
   h.Wait(1.0f);
   EXPECT_FALSE(G().holdingBox);
-  bool atPoint = false;
-  for (const eng::ObjRef& r : SaveGameData::SaveGameGlobal->slots)
-    atPoint |= glm::length(r->position() - SaveStore::Load<glm::vec3>(id + "pos")) < 1e-3f;
-  EXPECT_TRUE(atPoint) << "moved back to a box spawn point and saved there";
+  EXPECT_FALSE(SaveStore::KeyExists(id + "pos"));
+  h.Wait(3.0f);
+  ASSERT_TRUE(SaveStore::KeyExists(id + "pos"));
+  EXPECT_GT(SaveStore::Load<glm::vec3>(id + "pos").y, 6.0f);
 }
 
 // A solid item model sits under the box's centre: the landing ray must look past it.
@@ -192,5 +250,6 @@ TEST_F(CarryFixture, LandingRayLooksPastTheBoxsOwnItems) {
   EXPECT_TRUE(G().holdingBox) << "in the air: not landed on its own goods";
   WaitLanded();
   EXPECT_FALSE(G().holdingBox);
+  WaitRested();
   EXPECT_LT(SaveStore::Load<glm::vec3>(id + "pos").y, 0.6f);
 }

@@ -1,5 +1,6 @@
-// The disposal zone over the trash bin takes a lying box, deletes every key saved for it in
-// both files and leaves every other box alone; the bin's lids open for the player only.
+// The disposal zone over the trash bin takes a box the player dropped into it, deletes every key
+// saved for it in both files and leaves every other box alone, pushed in or not; the bin's lids
+// open for the player only.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "shop_state/GlobalVariables.h"
 #include "shop_state/SaveGameData.h"
 #include "stock/BoxDestroyer.h"
+#include "stock/ObjectDrop.h"
 
 using eng::SaveStore;
 
@@ -42,6 +44,7 @@ TEST(BoxDisposal, DeletesTheBoxsKeysInBothFilesAndNothingElse) {
   ASSERT_EQ(SlotKeys(id).size(), 3u);
 
   doomed->gameObject()->SetPosition(OverTheBin());
+  doomed->droppedByPlayer = true;  // as the player's drop onto the bin leaves it
   for (int i = 0; i < 120 && !Zone()->destroyProgress; ++i) h.Frames(1);
   ASSERT_TRUE(Zone()->destroyProgress) << "the box fell into the zone";
   EXPECT_NE(doomed->gameObject()->layer, 6) << "off the box layer at once";
@@ -83,6 +86,7 @@ TEST(BoxDisposal, ABoxWhoseIdIsNoIdDeletesNoKeys) {
   ASSERT_EQ(SlotKeys(keepId).size(), 4u);
 
   odd->gameObject()->SetPosition(OverTheBin());
+  odd->droppedByPlayer = true;
   for (int i = 0; i < 120 && FindBox("b"); ++i) h.Frames(1);
   EXPECT_EQ(FindBox("b"), nullptr) << "the box itself still goes";
   EXPECT_FALSE(Listed("b"));
@@ -105,6 +109,7 @@ TEST(BoxDisposal, AColliderOnAPartOfTheBoxDisposesTheWholeBox) {
   auto* partCollider = part->AddComponent<eng::BoxCollider>();
   partCollider->size = {0.1f, 0.1f, 0.1f};
 
+  box->droppedByPlayer = true;
   Zone()->OnTriggerEnter(*partCollider);
   EXPECT_TRUE(Zone()->destroyProgress);
   EXPECT_TRUE(box->disposing);
@@ -140,6 +145,40 @@ TEST(BoxDisposal, ThrownIntoTheBinItGoesOnlyAfterItLands) {
   EXPECT_FALSE(G().holdingBox);
   EXPECT_FALSE(Listed(id));
   EXPECT_TRUE(SlotKeys(id).empty());
+}
+
+// Nobody threw these: one never dropped at all, one dropped beside the bin that had come to rest
+// when it was pushed in. Both stay, with everything saved for them.
+TEST(BoxDisposal, ABoxPushedIntoTheZoneStays) {
+  for (const bool droppedFirst : {false, true}) {
+    SCOPED_TRACE(droppedFirst ? "dropped beside the bin, then pushed in" : "never dropped");
+    Harness h;
+    ASSERT_TRUE(h.Start()) << h.error;
+    BoxDataHolder* box = DeliverBox("Cola", 2, {-3.6f, 0.4f, 2.0f});
+    const std::string id = box->UniqueID;
+    h.Wait(1.0f);
+    const glm::vec3 bin = eng::E().Find("TrashBin")->position();
+    if (droppedFirst) {
+      ASSERT_TRUE(h.Teleport(bin + glm::vec3(2.3f, 0.0f, 1.2f)));
+      h.Frames(2);
+      ASSERT_TRUE(h.Aim("StockBox")) << h.error;
+      h.Frames(1);
+      ASSERT_TRUE(h.Press("pickupButton")) << h.error;
+      ASSERT_TRUE(h.AimAt(bin + glm::vec3(1.4f, 0.0f, 0.0f)));
+      h.Wait(0.3f);
+      ASSERT_TRUE(h.Press("dropButton")) << h.error;
+      h.Wait(3.0f);
+      ASSERT_FALSE(box->dropObjectListener->enabled()) << "at rest";
+    }
+    box->gameObject()->SetPosition(OverTheBin());
+    h.Wait(2.0f);
+    EXPECT_EQ(FindBox(id), box);
+    EXPECT_FALSE(Zone()->destroyProgress);
+    EXPECT_EQ(SlotKeys(id).size(), 2u);
+    EXPECT_TRUE(Listed(id));
+    const auto toasts = h.Toasts();
+    EXPECT_EQ(std::count(toasts.begin(), toasts.end(), "BOX DESTROYED"), 0);
+  }
 }
 
 TEST(TrashBin, LidsOpenForThePlayerOnly) {

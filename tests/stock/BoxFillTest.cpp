@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "StockTestSupport.h"
 #include "shop_state/SaveGameData.h"
@@ -117,19 +118,42 @@ TEST(BoxRestore, SavedSlotsAndPositionComeBack) {
   EXPECT_TRUE(h.Errors().empty()) << h.Errors().front();
 }
 
-TEST(BoxRestore, BoxWithoutPositionStandsAtASpawnPoint) {
+// A saved place is kept when a box may lie there and no box restored before it does; otherwise,
+// as without one, the box starts on a free spot of the delivery area.
+TEST(BoxRestore, EachBoxStartsWhereItLayOrOnAFreeSpot) {
+  struct Case {
+    const char* what;
+    std::optional<glm::vec3> saved;
+    bool keepsItsPlace;
+  };
+  const glm::vec3 lay{-2.0f, 0.175f, -1.5f};
+  const Case cases[] = {
+      {"lay on the floor", lay, true},
+      {"lay inside the first box", lay + glm::vec3(0.1f, 0.0f, 0.0f), false},
+      {"lay on top of the first box, sunk in a little", lay + glm::vec3(0.0f, 0.347f, 0.0f), true},
+      {"never landed", std::nullopt, false},
+      {"under the floor", glm::vec3(0.0f, -3.0f, 0.0f), false},
+      {"off the ground", glm::vec3(40.0f, 0.175f, 0.0f), false},
+  };
   Harness h;
   ASSERT_TRUE(h.Start()) << h.error;
-  const std::string id = DeliverBox("Cola", 2, kFloorSpot)->UniqueID;
-  h.Wait(0.2f);
-  ASSERT_FALSE(SaveStore::KeyExists(id + "pos"));
-  ASSERT_TRUE(h.Reload()) << h.error;
-  BoxDataHolder* back = FindBox(id);
-  ASSERT_NE(back, nullptr);
-  const glm::vec3 p = back->gameObject()->position();
-  bool atPoint = false;
-  for (const eng::ObjRef& r : SaveGameData::SaveGameGlobal->slots) atPoint |= glm::length(r->position() - p) < 1e-4f;
-  EXPECT_TRUE(atPoint) << p.x << " " << p.y << " " << p.z;
+  std::vector<std::string> ids;
+  for (const Case& c : cases) {
+    ids.push_back(DeliverBox("Cola", 2, kFloorSpot)->UniqueID);
+    if (c.saved) SaveStore::Save(ids.back() + "pos", *c.saved);
+  }
+  ASSERT_TRUE(h.Start()) << h.error;  // the next run of the program
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    BoxDataHolder* back = FindBox(ids[i]);
+    ASSERT_NE(back, nullptr);
+    const glm::vec3 p = back->gameObject()->position();
+    if (cases[i].keepsItsPlace)
+      EXPECT_EQ(p, *cases[i].saved);
+    else
+      EXPECT_TRUE(InDeliveryArea(p)) << p.x << " " << p.y << " " << p.z;
+  }
+  EXPECT_EQ(OverlappingPair(), "") << "none inside another at the first physics step";
 }
 
 // A box emptied onto shelves comes back empty, and does not show the item of a later delivery.

@@ -2,6 +2,7 @@
 // charged at its own delivery.
 #include <gtest/gtest.h>
 
+#include "BoxPileSupport.h"
 #include "OrderTestSupport.h"
 #include "engine/core/Guid.h"
 #include "shop_state/SaveGameData.h"
@@ -57,7 +58,9 @@ TEST(OrderDelivery, LinesArriveFourTenthsApartEachChargedAtItsDelivery) {
     ASSERT_EQ(Under("BoxSpawn").size(), i + 1);
     EXPECT_NEAR(eng::E().time.time - pressed, steps[i].first, 1e-3);
     eng::GameObject* box = Under("BoxSpawn").back();
-    EXPECT_EQ(box->position(), box->parent()->position()) << "at its spawn point (it falls from there)";
+    EXPECT_TRUE(InDeliveryArea(box->position())) << "on the floor of the delivery area";
+    for (eng::GameObject* earlier : Under("BoxSpawn"))
+      EXPECT_TRUE(earlier == box || !Overlap(box->position(), earlier->position())) << "clear of the earlier boxes";
     EXPECT_EQ(SaveGameData::BalanceCents, steps[i].second);
     EXPECT_EQ(eng::SaveStore::LoadOr<std::string>("BalanceCents", ""), money::ToText(steps[i].second)) << "saved at each charge";
     EXPECT_EQ(eng::SaveStore::LoadOr<float>("Balance", 0.0f), money::ToDollars(steps[i].second));

@@ -1,7 +1,8 @@
-// The spawner service: boxes at spawn points with new ids, the money entries, and the ghost and
+// The spawner service: boxes in the delivery area with new ids, the money entries, and the ghost and
 // placement guards.
 #include <gtest/gtest.h>
 
+#include "BoxPileSupport.h"
 #include "OrderTestSupport.h"
 #include "engine/core/Guid.h"
 #include "engine/ui/Button.h"
@@ -27,6 +28,7 @@ TEST(SpawnBoxMoney, RewardCreditsTheAmountAndShowsItsFixedToast) {
   EXPECT_TRUE(h.State()["toasts"].empty()) << "a refused reward is not announced";
 }
 
+// Two boxes of the same frame: neither lands inside the other.
 TEST(SpawnBoxDelivery, EveryCallMakesOneBoxUnderASpawnPointWithItsOwnId) {
   Harness h(ReturningPlayer());
   ASSERT_TRUE(h.Start());
@@ -37,10 +39,11 @@ TEST(SpawnBoxDelivery, EveryCallMakesOneBoxUnderASpawnPointWithItsOwnId) {
   for (eng::GameObject* box : {a, b}) {
     ASSERT_TRUE(box->parent());
     EXPECT_EQ(box->parent()->name.rfind("BoxSpawn", 0), 0u);
-    EXPECT_EQ(box->position(), box->parent()->position());
+    EXPECT_TRUE(InDeliveryArea(box->position()));
     EXPECT_TRUE(eng::IsGuid(box->GetComponent<BoxDataHolder>()->UniqueID));
     EXPECT_TRUE(box->GetComponent<BoxDataHolder>()->instiatedItem);
   }
+  EXPECT_FALSE(Overlap(a->position(), b->position()));
   EXPECT_NE(a->GetComponent<BoxDataHolder>()->UniqueID, b->GetComponent<BoxDataHolder>()->UniqueID);
   EXPECT_EQ(Spawner().theObj, b->self());
   EXPECT_EQ(h.State()["toasts"], nlohmann::json::array({"Cola x0 HAS ARRIVED!", "Cola x0 HAS ARRIVED!"}));

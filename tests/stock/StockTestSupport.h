@@ -8,6 +8,7 @@
 #include "engine/save/SaveStore.h"
 #include "stock/BoxDataHolder.h"
 #include "stock/SlotListener.h"
+#include "BoxPileSupport.h"
 
 inline eng::GameObject* StockTemplate() { return eng::E().FindTemplate("StockBox"); }
 
@@ -47,3 +48,4 @@ inline bool Shown(const std::string& objectName) {
   eng::GameObject* g = eng::E().Find(objectName, true);
   return g && g->activeInHierarchy();
 }
+

@@ -1,0 +1,29 @@
+#pragma once
+// The floor inside the entrance where stock boxes are put down when they have no place of their
+// own: new deliveries, restored boxes without a saved position, and boxes that were lost. Its
+// object stands on the floor at the area's centre. Also the ground a box may lie on at all: a
+// box below the floor or outside it is lost.
+#include <glm/glm.hpp>
+
+#include "engine/core/Engine.h"
+
+class BoxDeliveryArea : public eng::Behaviour<BoxDeliveryArea> {
+ public:
+  static eng::Ref<BoxDeliveryArea> Current;
+
+  glm::vec2 size{4.0f, 2.0f};  // world x and z, around the object
+  // The ground's world x and z extent (the shop floor, the sidewalk and the street).
+  glm::vec2 groundMin{-1e6f};
+  glm::vec2 groundMax{1e6f};
+  // How far under the floor a box's centre may be before it counts as fallen through, and how
+  // far over it before it has left the shop upwards (no stack or throw reaches that).
+  static constexpr float kBelowFloor = 0.3f;
+  static constexpr float kAboveFloor = 100.0f;
+
+  // The area's spots for a box whose bounds measure `extent`, one layer, in search order:
+  // box centres resting on the floor, `gap` apart.
+  std::vector<glm::vec3> Spots(const glm::vec3& extent, float gap) const;
+  bool Lost(const glm::vec3& p) const;
+
+  void Awake() override;
+};
