@@ -79,23 +79,18 @@ TEST_F(ScriptRun, BoxesDeliveredByTwoRunsOnOneSaveBothComeBackWithTheirOwnItems)
   }
 }
 
-// Ten deliveries over four spawn points: two unseeded launches match by chance once in a million.
-TEST_F(ScriptRun, UnseededLaunchesLandDeliveriesApartTheSameSeedRepeatsThem) {
-  const fs::path script = Script(kOpenComputer + OrderScript(1, 5) + OrderScript(0, 5) + "state\n");
-  const auto spots = [&](const std::vector<std::string>& seed, const std::string& name) {
-    const fs::path saves = dir_ / name;
-    WriteReturningShop(saves);
-    std::vector<std::string> run = {"--script", script.string(), "--save-dir", saves.string()};
-    run.insert(run.end(), seed.begin(), seed.end());
-    const GameResult r = RunCornershop(run, dir_);
-    EXPECT_EQ(r.code, 0) << r.err;
-    std::vector<long> xs;
-    const nlohmann::json state = LastState(r);
-    if (!state.is_object()) return xs;
-    for (const nlohmann::json& b : state["boxes"]) xs.push_back(std::lround(b["position"][0].get<double>() * 10));
-    EXPECT_EQ(xs.size(), 10u) << r.out;
-    return xs;
+// Deliveries go to the first free spot, so what is left to chance (fixtures at load, customers
+// later) draws from the run's random source: unseeded runs draw apart, a seed repeats them.
+TEST(RunSeeds, UnseededRunsDrawApartTheSameSeedRepeats) {
+  const auto draws = [](std::optional<uint64_t> seed) {
+    HarnessOptions o = ReturningPlayer();
+    o.seed = seed;
+    Harness h(o);
+    EXPECT_TRUE(h.Start());
+    std::vector<uint64_t> out;
+    for (int i = 0; i < 4; ++i) out.push_back(eng::E().random.NextBits());
+    return out;
   };
-  EXPECT_NE(spots({}, "a"), spots({}, "b"));
-  EXPECT_EQ(spots({"--seed", "4"}, "c"), spots({"--seed", "4"}, "d"));
+  EXPECT_NE(draws(std::nullopt), draws(std::nullopt));
+  EXPECT_EQ(draws(4), draws(4));
 }

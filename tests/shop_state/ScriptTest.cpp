@@ -122,7 +122,7 @@ TEST(Script, AimedObjectAndItsIdShowRightAfterTheAim) {
   ScriptRun r = RunText(
       "type ShopNameInput Deli\npress ConfirmName\npress DebugToggle\ntype DebugItem Cola\n"
       "type DebugAmount 2\npress DebugSpawnBox\npress DebugToggle\nwait 3\n"
-      "aim StockBox\nstate\naimat 0 0 1.5\nstate\nteleport 0 0 -2\naimat 0 1.5 -5\nstate\n");
+      "teleport -3 0 2\naim StockBox\nstate\naimat 0 0 1.5\nstate\nteleport 0 0 -2\naimat 0 1.5 -5\nstate\n");
   ASSERT_EQ(r.code, 0) << r.err;
   ASSERT_EQ(r.lines.size(), 3u);
   ASSERT_EQ(r.lines[0]["boxes"].size(), 1u);

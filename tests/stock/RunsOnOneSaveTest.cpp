@@ -73,6 +73,7 @@ TEST(RunsOnOneSave, EachRunsDeliveryKeepsItsOwnIdAndItems) {
       for (BoxDataHolder* b : eng::E().FindObjectsOfType<BoxDataHolder>(false))
         if (b->UniqueID == old) oldBox = b->gameObject();
       ASSERT_NE(oldBox, nullptr);
+      oldBox->GetComponent<BoxDataHolder>()->droppedByPlayer = true;  // as if the player threw it
       oldBox->SetPosition(eng::E().Find("TrashBin")->position() + glm::vec3(0.0f, 1.3f, 0.0f));
       h.Wait(2.0f);
       ASSERT_EQ(Boxes(h).count(old), 0u) << "the old box went into the bin";
