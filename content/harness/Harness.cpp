@@ -28,6 +28,12 @@
 #include "shop_state/XPFill.h"
 #include "stock/BasketOrderData.h"
 #include "stock/BoxDataHolder.h"
+#include "engine/render/WorldText.h"
+#include "stock/ChangeItemPrice.h"
+#include "stock/PriceSet.h"
+#include "stock/ShelfData.h"
+#include "stock/ShelfDataHolder.h"
+#include "stock/SlotData.h"
 #include "stock/SlotListener.h"
 #include "stock/ShopScrollData.h"
 #include "stock/UpdateTotalBalance.h"
@@ -98,6 +104,37 @@ json FloatJson(float v) {
 json VectorJson(const glm::vec3& v) { return json::array({FloatJson(v.x), FloatJson(v.y), FloatJson(v.z)}); }
 
 namespace {
+
+// A shelf unit as the player sees it: its pose, and per bar its item, its tag and its slots.
+json ShelfJson(const ShelfDataHolder& u) {
+  json bars = json::array();
+  for (const eng::Ref<ShelfData>& r : u.shelfBars) {
+    const ShelfData* bar = r.get();
+    if (!bar) continue;
+    json slots = json::array();
+    for (const eng::ObjRef& o : bar->slots) {
+      const SlotData* slot = o ? o->GetComponent<SlotData>() : nullptr;
+      if (!slot) continue;
+      slots.push_back({{"name", o->name},
+                       {"item", slot->ClassList.empty() ? json(nullptr) : json(slot->ClassList.front().ItemID)},
+                       {"price", FloatJson(slot->CurrentPrice)},
+                       {"occupied", slot->Occupied},
+                       {"reserved", slot->someoneDesire}});
+    }
+    const ChangeItemPrice* face = bar->itemPriceChange.get();
+    const eng::GameObject* tagObj = face ? face->gameObject()->parent().get() : nullptr;
+    const PriceSet* tag = tagObj ? tagObj->GetComponent<PriceSet>() : nullptr;
+    const eng::WorldText* text = tag ? tag->priceText.get() : nullptr;
+    bars.push_back({{"item", bar->currentItemHeld}, {"tag", text ? json(text->text) : json(nullptr)}, {"slots", slots}});
+  }
+  const eng::GameObject* g = u.gameObject();
+  const eng::GameObject* type = u.myType.get();
+  return {{"id", u.UniqueID},
+          {"kind", type ? type->name : g->name},
+          {"position", VectorJson(g->position())},
+          {"rotation", VectorJson(g->eulerAngles())},
+          {"bars", bars}};
+}
 
 json ValueJson(const eng::SaveValue& v) {
   return std::visit(
@@ -407,6 +444,9 @@ json Harness::State() {
                      {"position", json::array({p.x, p.y, p.z})}, {"dropping", b->dropinProgress}});
   }
   s["boxes"] = boxes;
+  json shelves = json::array();
+  for (const ShelfDataHolder* u : eng::E().FindObjectsOfType<ShelfDataHolder>(false)) shelves.push_back(ShelfJson(*u));
+  s["shelves"] = shelves;
   s["daily"] = json::object();
   json basket = json::array();
   for (const eng::ObjRef& r : UpdateTotalBalance::currentBasketItems)
