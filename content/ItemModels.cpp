@@ -47,9 +47,11 @@ void Shape(eng::GameObject* m, const std::string& shape, eng::Color c, glm::vec3
          {s.x * 0.2f, 0.0f, 0.0f});
     Part(m, "Panel", Primitive::Box, kWhite, {s.x * 0.7f, s.y * 0.3f, s.z * 1.02f}, s.y * 0.3f);
   } else if (shape == "bag") {
-    Body(m, Primitive::Capsule, c, {s.x, s.y * 0.86f, s.z});
-    Part(m, "TopSeam", Primitive::Box, Shade(c, 1.15f), {s.x * 0.96f, s.y * 0.07f, s.z * 0.3f}, s.y * 0.86f);
-    Part(m, "BottomSeam", Primitive::Box, Shade(c, 1.15f), {s.x * 0.96f, s.y * 0.07f, s.z * 0.3f}, 0.0f);
+    // A flat pillow: puffed in the middle, crimped flat at the top and the bottom.
+    Body(m, Primitive::Box, c, {s.x, s.y, s.z * 0.35f});
+    Part(m, "Puff", Primitive::Sphere, c, {s.x * 0.98f, s.y * 0.78f, s.z}, s.y * 0.11f);
+    Part(m, "TopSeam", Primitive::Box, Shade(c, 0.8f), {s.x * 1.01f, s.y * 0.06f, s.z * 0.37f}, s.y * 0.94f);
+    Part(m, "BottomSeam", Primitive::Box, Shade(c, 0.8f), {s.x * 1.01f, s.y * 0.06f, s.z * 0.37f}, 0.0f);
   } else if (shape == "tub") {
     Body(m, Primitive::Cylinder, c, {s.x * 0.9f, s.y * 0.88f, s.z * 0.9f});
     Part(m, "Lid", Primitive::Cylinder, Shade(c, 0.8f), {s.x, s.y * 0.12f, s.z}, s.y * 0.88f);
