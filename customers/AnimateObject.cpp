@@ -25,20 +25,19 @@ void AnimateObject::MoveTo() {
     OutComplete();
     return;
   }
-  StartRoutine(Lift(lift->self(), kRiseSeconds));
+  targetTr = lift->self();
+  StartRoutine(Leg(targetTr, kRiseSeconds, eng::Ease::InSine, &AnimateObject::OutComplete));
 }
 
-eng::Routine AnimateObject::Lift(eng::ObjRef target, float duration) {
-  targetTr = target;
+// One leg of the flight: a frame later, a move to where the target stands then, then `then`.
+eng::Routine AnimateObject::Leg(eng::ObjRef target, float duration, eng::Ease ease, void (AnimateObject::*then)()) {
   co_await eng::WaitSeconds{0.001f};
-  eng::GameObject* lift = targetTr.get();
-  if (!lift) {
-    OutComplete();
+  eng::GameObject* to = target.get();
+  if (!to) {
+    (this->*then)();
     co_return;
   }
-  eng::Tweens::Move(gameObject(), lift->position(), duration).SetEase(eng::Ease::InSine).OnComplete([this] {
-    OutComplete();
-  });
+  eng::Tweens::Move(gameObject(), to->position(), duration).SetEase(ease).OnComplete([this, then] { (this->*then)(); });
 }
 
 void AnimateObject::OutComplete() {
@@ -54,20 +53,12 @@ void AnimateObject::OutComplete() {
   self->SetParent(slot->self(), true);
   self->localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
   eng::Tweens::LocalRotate(self, glm::vec3(0.0f), kDropSeconds).SetEase(eng::Ease::Linear);
-  StartRoutine(MoveToSlot());
+  MoveToSlot();
 }
 
-eng::Routine AnimateObject::MoveToSlot() {
-  co_await eng::WaitSeconds{0.001f};
+void AnimateObject::MoveToSlot() {
   GlobalVariables* g = Hub();
-  eng::GameObject* slot = g ? g->shelfParent.get() : nullptr;
-  if (!slot) {
-    Land();
-    co_return;
-  }
-  eng::Tweens::Move(gameObject(), slot->position(), kDropSeconds).SetEase(eng::Ease::OutBounce).OnComplete([this] {
-    OnTweenComplete();
-  });
+  StartRoutine(Leg(g ? g->shelfParent : eng::ObjRef(), kDropSeconds, eng::Ease::OutBounce, &AnimateObject::OnTweenComplete));
 }
 
 void AnimateObject::Land() {

@@ -22,6 +22,7 @@ class AnimateObject : public eng::Behaviour<AnimateObject> {
   // Reached by the message "MoveTo" from the shelf fill.
   void MoveTo();
   void OutComplete();
+  void MoveToSlot();
   void OnTweenComplete();
 
   void Start() override;
@@ -30,8 +31,7 @@ class AnimateObject : public eng::Behaviour<AnimateObject> {
   const eng::MethodTable* Methods() const override;
 
  private:
-  eng::Routine Lift(eng::ObjRef target, float duration);
-  eng::Routine MoveToSlot();
+  eng::Routine Leg(eng::ObjRef target, float duration, eng::Ease ease, void (AnimateObject::*then)());
   void Land();
   bool flying_ = false;  // this model set itemLerp and has not landed
 };

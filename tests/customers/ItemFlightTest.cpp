@@ -38,21 +38,32 @@ size_t Landings(const Harness& h) {
   return n;
 }
 
+// The shop, quiet, with one flight set up and the landing sounds counted from here.
+class ItemFlight : public ::testing::Test {
+ protected:
+  void SetUp() override { Begin(); }
+  void Begin() {
+    ASSERT_TRUE(h.Start()) << h.error;
+    eng::E().log.echo = false;
+    g = GlobalVariables::GlobalVariablesG.get();
+    f = MakeFlight();
+    h.Frames(1);
+    landedBefore = Landings(h);
+  }
+  Harness h{ReturningPlayer()};
+  GlobalVariables* g = nullptr;
+  Flight f{};
+  size_t landedBefore = 0;
+};
+
 }  // namespace
 
-TEST(ItemFlight, RisesDropsLandsOnTheSlotAndGrows) {
-  Harness h(ReturningPlayer());
-  ASSERT_TRUE(h.Start()) << h.error;
-  eng::E().log.echo = false;
-  GlobalVariables& g = *GlobalVariables::GlobalVariablesG;
-  Flight f = MakeFlight();
-  h.Frames(1);
-  const size_t landedBefore = Landings(h);
+TEST_F(ItemFlight, RisesDropsLandsOnTheSlotAndGrows) {
   ASSERT_TRUE(f.item->SendMessage("MoveTo"));
-  EXPECT_TRUE(g.itemLerp) << "set before the message returns";
+  EXPECT_TRUE(g->itemLerp) << "set before the message returns";
   const double start = eng::E().time.time;
   float highest = f.item->position().y;
-  while (g.itemLerp && eng::E().time.time - start < 2.0) {
+  while (g->itemLerp && eng::E().time.time - start < 2.0) {
     h.Frames(1);
     highest = std::max(highest, f.item->position().y);
   }
@@ -71,22 +82,16 @@ TEST(ItemFlight, RisesDropsLandsOnTheSlotAndGrows) {
 }
 
 // Erased or torn down in the air, the model takes its flag with it, and nothing calls back.
-TEST(ItemFlight, AModelDestroyedInTheAirClearsTheFlag) {
+TEST_F(ItemFlight, AModelDestroyedInTheAirClearsTheFlag) {
   for (float at : {0.1f, 0.3f}) {  // rising, falling
     SCOPED_TRACE(at);
-    Harness h(ReturningPlayer());
-    ASSERT_TRUE(h.Start()) << h.error;
-    eng::E().log.echo = false;
-    GlobalVariables& g = *GlobalVariables::GlobalVariablesG;
-    Flight f = MakeFlight();
-    h.Frames(1);
-    const size_t landedBefore = Landings(h);
+    if (at > 0.2f) Begin();  // a fresh shop for the second case
     f.item->SendMessage("MoveTo");
     h.Wait(at);
-    ASSERT_TRUE(g.itemLerp);
+    ASSERT_TRUE(g->itemLerp);
     eng::E().Destroy(f.item);
     h.Frames(1);
-    EXPECT_FALSE(g.itemLerp);
+    EXPECT_FALSE(g->itemLerp);
     h.Wait(1.0f);
     EXPECT_EQ(Landings(h), landedBefore);
     EXPECT_FALSE(h.log().Contains("Tween completed!", eng::LogLevel::Info));
@@ -94,18 +99,14 @@ TEST(ItemFlight, AModelDestroyedInTheAirClearsTheFlag) {
 }
 
 // A model that has landed leaves the flag alone when it goes later: another item may be flying.
-TEST(ItemFlight, ALandedModelLeavesTheNextFlightsFlag) {
-  Harness h(ReturningPlayer());
-  ASSERT_TRUE(h.Start()) << h.error;
-  eng::E().log.echo = false;
-  GlobalVariables& g = *GlobalVariables::GlobalVariablesG;
-  Flight first = MakeFlight();
+TEST_F(ItemFlight, ALandedModelLeavesTheNextFlightsFlag) {
+  Flight first = f;
   first.item->SendMessage("MoveTo");
   h.Wait(0.7f);
-  ASSERT_FALSE(g.itemLerp);
+  ASSERT_FALSE(g->itemLerp);
   Flight second = MakeFlight();
   second.item->SendMessage("MoveTo");
   eng::E().Destroy(first.item);
   h.Frames(1);
-  EXPECT_TRUE(g.itemLerp);
+  EXPECT_TRUE(g->itemLerp);
 }

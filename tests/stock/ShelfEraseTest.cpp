@@ -13,15 +13,6 @@ using eng::SaveStore;
 
 namespace {
 
-// A bar holding `amount` of the item, the box dropped again and the hand empty.
-void Stocked(Harness& h, ShelfData& bar, const std::string& item, int amount) {
-  Carry(h, item, amount);
-  ASSERT_TRUE(PressFill(h, bar)) << h.error;
-  SettleFill(h);
-  Hub().GlobalBoxData->DropObjectStart();
-  h.Wait(1.5f);
-}
-
 std::vector<int> NewBoxes(const std::vector<BoxDataHolder*>& before, const std::string& item) {
   std::vector<int> out;
   for (BoxDataHolder* b : BoxesOf(item))

@@ -106,13 +106,7 @@ TEST(ShelfFill, OutcomesAndRefusals) {
     ASSERT_TRUE(h.Start()) << h.error;
     ShelfDataHolder* unit = Place(h, c.kind);
     ShelfData& bar = Bar(unit, 0);
-    if (c.beforeCount > 0) {
-      Carry(h, c.before, c.beforeCount);
-      ASSERT_TRUE(PressFill(h, bar)) << h.error;
-      SettleFill(h);
-      Hub().GlobalBoxData->DropObjectStart();
-      h.Wait(1.5f);
-    }
+    if (c.beforeCount > 0) Stocked(h, bar, c.before, c.beforeCount);
     Carry(h, c.item, c.amount);
     h.State();
     ASSERT_TRUE(PressFill(h, bar)) << h.error;
@@ -131,11 +125,7 @@ TEST(ShelfFill, TheSameItemTestReadsWhatTheBoxHolds) {
   Harness h(ReturningPlayer());
   ASSERT_TRUE(h.Start()) << h.error;
   ShelfData& bar = Bar(Place(h, kSingle), 0);
-  Carry(h, "Cookies", 2);
-  ASSERT_TRUE(PressFill(h, bar));
-  SettleFill(h);
-  Hub().GlobalBoxData->DropObjectStart();
-  h.Wait(1.5f);
+  Stocked(h, bar, "Cookies", 2);
   BoxDataHolder* box = Carry(h, "Cookies", 2);
   box->secretItemId = "Potato Chips";  // a stale field, as a restored box may have
   h.State();

@@ -27,9 +27,7 @@ TEST(ShelfSlot, TakingTheLastItemFreesTheBarForAnyItem) {
   ASSERT_TRUE(h.Start()) << h.error;
   ShelfDataHolder* unit = Place(h, kSingle);
   ShelfData& bar = Bar(unit, 0);
-  Carry(h, "Cookies", 2);
-  ASSERT_TRUE(PressFill(h, bar));
-  SettleFill(h);
+  Stocked(h, bar, "Cookies", 2);
   const std::string key0 = unit->UniqueID + Slot(bar, 0).gameObject()->name;
   Slot(bar, 0).someoneDesire = true;
   Take(Slot(bar, 0));
@@ -41,8 +39,6 @@ TEST(ShelfSlot, TakingTheLastItemFreesTheBarForAnyItem) {
   EXPECT_EQ(bar.currentItemHeld, "");
 
   // Another item now fills it, at the prices the sold slots kept.
-  Hub().GlobalBoxData->DropObjectStart();
-  h.Wait(1.5f);
   Carry(h, "Potato Chips", 3);
   h.State();
   ASSERT_TRUE(PressFill(h, bar));
@@ -79,13 +75,7 @@ TEST(ShelfSlot, EraseButtonsFollowThePromptOnView) {
   Harness h(ReturningPlayer());
   ASSERT_TRUE(h.Start()) << h.error;
   ShelfDataHolder* unit = Place(h, kSingle);
-  for (size_t b : {0u, 1u}) {
-    Carry(h, "Cookies", 2);
-    ASSERT_TRUE(PressFill(h, Bar(unit, b)));
-    SettleFill(h);
-    Hub().GlobalBoxData->DropObjectStart();
-    h.Wait(1.5f);
-  }
+  for (size_t b : {0u, 1u}) Stocked(h, Bar(unit, b), "Cookies", 2);
   ASSERT_TRUE(h.Press("EraserButton"));
   ASSERT_TRUE(AimBar(h, Bar(unit, 0)));
   EXPECT_TRUE(Bar(unit, 0).promptErase->activeSelf());

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "OrderTestSupport.h"
+#include "StockTestSupport.h"
 #include "engine/physics/BoxCollider.h"
 #include "player/FPK_CameraController.h"
 #include "player/FPK_PlayerControllerDemo.h"
@@ -72,17 +73,13 @@ inline void SettleFill(Harness& h) {
   h.Wait(0.5f);
 }
 
-inline int OccupiedSlots(const BoxDataHolder& box) {
-  int n = 0;
-  for (const eng::ObjRef& r : box.Slots) n += r->GetComponent<SlotListener>()->Occupied;
-  return n;
-}
-
-inline std::vector<std::string> SlotKeys(const std::string& boxId) {
-  std::vector<std::string> out;
-  for (const std::string& k : eng::SaveStore::GetKeys("slotData.es3"))
-    if (k.rfind(boxId, 0) == 0) out.push_back(k);
-  return out;
+// A bar holding `amount` of the item, filled by a carried box that is then dropped again.
+inline void Stocked(Harness& h, ShelfData& bar, const std::string& item, int amount) {
+  Carry(h, item, amount);
+  ASSERT_TRUE(PressFill(h, bar)) << h.error;
+  SettleFill(h);
+  Hub().GlobalBoxData->DropObjectStart();
+  h.Wait(1.5f);
 }
 
 inline std::vector<std::string> ShelfKeys(const std::string& unitId) {

@@ -139,11 +139,7 @@ TEST(ShelfUnit, AMoveParksTheUnitAndItsPlaceIsSavedWithItsGoods) {
   Harness h(ReturningPlayer());
   ASSERT_TRUE(h.Start()) << h.error;
   ShelfDataHolder* unit = Place(h, kSingle);
-  Carry(h, "Cookies", 2);
-  ASSERT_TRUE(PressFill(h, Bar(unit, 0)));
-  SettleFill(h);
-  Hub().GlobalBoxData->DropObjectStart();
-  h.Wait(1.5f);
+  Stocked(h, Bar(unit, 0), "Cookies", 2);
   ShopVariable::ShopGlobal->Open = true;
   h.State();
   unit->MoveShelf();
