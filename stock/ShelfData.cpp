@@ -274,8 +274,9 @@ void ShelfData::ReturnGoods() {
 }
 
 void ShelfData::OnDestroy() {
-  if (!filling_) return;
-  if (GlobalVariables* g = stock::Hub()) g->moveProgress = false;
+  GlobalVariables* g = stock::Hub();
+  if (!filling_ || !g || g->IsDestroyed()) return;  // the whole scene goes: nothing to release
+  g->moveProgress = false;
   stock::SetPlayerControls(true);
 }
 

@@ -28,7 +28,10 @@ TEST(ShelfFill, ItemsFlyOneByOneInSlotOrderAndBecomeChoosableAtTheEnd) {
   const double start = eng::E().time.time;
   bool frozenWhileFilling = true;
   for (int f = 0; f < 60 * 5; ++f) {
-    if (Hub().moveProgress) frozenWhileFilling = frozenWhileFilling && Frozen();
+    if (Hub().moveProgress) {
+      frozenWhileFilling = frozenWhileFilling && Frozen();
+      EXPECT_TRUE(Choosable().empty()) << "frame " << f << ": not choosable before the fill ends";
+    }
     int inAir = 0;
     for (int i = 0; i < 6; ++i) {
       SlotData& s = Slot(bar, size_t(i));

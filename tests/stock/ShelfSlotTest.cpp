@@ -108,3 +108,22 @@ TEST(ShelfSlot, ABarTornDownInItsFillReleasesThePlayer) {
   h.Wait(1.0f);
   EXPECT_FALSE(Hub().itemLerp) << "the item in the air finds no slot and lands";
 }
+
+// The day's reload in the middle of a fill and a flight leaves the next day free.
+TEST(ShelfSlot, AReloadInTheMiddleOfAFillStartsTheNextDayFree) {
+  Harness h(ReturningPlayer());
+  ASSERT_TRUE(h.Start()) << h.error;
+  ShelfDataHolder* unit = Place(h, kSingle);
+  Carry(h, "Cookies", 4);
+  ASSERT_TRUE(PressFill(h, Bar(unit, 0)));
+  h.Frames(20);
+  ASSERT_TRUE(Hub().moveProgress && Hub().itemLerp);
+  ASSERT_TRUE(h.Reload()) << h.error;
+  h.Wait(0.3f);
+  EXPECT_FALSE(Hub().moveProgress);
+  EXPECT_FALSE(Hub().itemLerp);
+  EXPECT_FALSE(Frozen());
+  auto* restored = eng::E().FindObjectOfType<ShelfDataHolder>();
+  ASSERT_TRUE(restored);
+  EXPECT_EQ(Occupied(Bar(restored, 0)), 1) << "the item that had left the box";
+}
