@@ -1,6 +1,7 @@
 #pragma once
-// The debug panel: placement ghosts of three fixtures, money, and a stock box of a typed item id
-// and amount. Every refused input says why on the panel's result line.
+// The debug panel: placement ghosts of three fixtures, shelf units placed in front of the player,
+// money, and a stock box of a typed item id and amount. Every refused input says why on the
+// panel's result line.
 #include <array>
 #include <string>
 

@@ -252,3 +252,31 @@ TEST(ShelfUnit, TheColliderSwitchWorksBeforeTheFirstFrame) {
   EXPECT_FALSE(unit->GetComponent<eng::BoxCollider>()->enabled());
   EXPECT_TRUE(unit->GetComponent<Activator>()->shelfColliders.front()->enabled());
 }
+
+// The debug panel's unit buttons, pressed as a player: each unit stands 1.8 m ahead, facing him.
+TEST(ShelfUnit, DebugButtonsPlaceEachKindInFrontOfThePlayer) {
+  Harness h(ReturningPlayer());
+  ASSERT_TRUE(h.Start()) << h.error;
+  ASSERT_TRUE(h.Press("DebugToggle"));
+  const char* const buttons[] = {"DebugShelfSingle", "DebugShelving", "DebugFridge", "DebugFreezer"};
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(buttons[k]);
+    h.Teleport({float(k) * 3.0f - 4.5f, 0.0f, 3.0f});
+    h.Frames(1);
+    eng::GameObject* player = h.Player();
+    ASSERT_TRUE(h.Press(buttons[k])) << h.error;
+    auto* unit = Spawner().theObj->GetComponent<ShelfDataHolder>();
+    ASSERT_TRUE(unit);
+    EXPECT_EQ(unit->myType->name, kKinds[k]);
+    const glm::vec3 ahead = player->position() + player->forward() * DebugSpawner::kPlaceAhead;
+    EXPECT_LT(glm::length(unit->gameObject()->position() - ahead), 1e-3f);
+    EXPECT_GT(glm::dot(unit->gameObject()->forward(), -player->forward()), 0.999f) << "its front faces the player";
+    EXPECT_FALSE(Hub().buildingPlaceMode);
+  }
+  EXPECT_EQ(LabelText("DebugResult"), "Placed Freezer");
+  Spawner().SpawnGhost(eng::E().CreateTemplate("SomeGhost"));  // a placement runs
+  ASSERT_TRUE(h.Press("DebugFridge"));
+  EXPECT_EQ(LabelText("DebugResult"), "A placement is running; place it first");
+  h.Wait(0.25f);
+  EXPECT_EQ(SaveGameData::shelfData.size(), 4u);
+}
