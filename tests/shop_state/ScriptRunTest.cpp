@@ -134,4 +134,15 @@ TEST_F(ScriptRun, AShelfFilledInOneRunIsFilledInTheNext) {
   int occupied = 0;
   for (const auto& s : bar["slots"]) occupied += s["occupied"].get<bool>();
   EXPECT_EQ(occupied, 3);
+
+  // A third run erases the bar: the goods come back as a box.
+  const std::string erase = "wait 0.3\npress EraserButton\naim ShelfBar 1\nframes 2\npress eraseShelfButton\nwait 0.3\nstate\n";
+  Result third = RunCornershop({"--script", Script(erase).string(), "--save-dir", saves.string()}, dir_);
+  ASSERT_EQ(third.code, 0) << third.err;
+  const auto erased = nlohmann::json::parse(third.out);
+  EXPECT_EQ(erased["toasts"], nlohmann::json::array({"Cookies x3 HAS ARRIVED!", "SHELF ERASED!"}));
+  int cookies = 0;
+  for (const auto& b : erased["boxes"]) cookies += b["item"] == "Cookies" ? b["units"].get<int>() : 0;
+  EXPECT_EQ(cookies, 3);
+  for (const auto& s : erased["shelves"][0]["bars"][1]["slots"]) EXPECT_FALSE(s["occupied"].get<bool>());
 }
