@@ -66,8 +66,9 @@ void ShelfData::StartFillShelfCoroutine() {
   stock::PlaySfx(kTapClip);
   GlobalVariables* g = stock::Hub();
   if (!g || g->moveProgress) return;
+  // A box on its way to the floor is no longer the player's to unpack.
   BoxDataHolder* box = g->GlobalBoxData.get();
-  if (!box) return;  // the box was dropped in the same frame
+  if (!box || box->dropinProgress) return;
   if (!currentItemHeld.empty()) {
     const std::string item = BoxItem(*box);
     // An empty box goes on to the fill, which says it is empty.

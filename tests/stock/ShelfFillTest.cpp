@@ -174,3 +174,19 @@ TEST(ShelfFill, PricesAreInheritedPerStocking) {
   EXPECT_EQ(Slot(bar, 0).CurrentPrice, 2.2f);
   EXPECT_EQ(Slot(bar, 1).CurrentPrice, 2.2f);
 }
+
+// Fill pressed once the drop has begun (in the same frame, or while the box falls) takes nothing.
+TEST(ShelfFill, ABoxBeingDroppedFillsNothing) {
+  Harness h(ReturningPlayer());
+  ASSERT_TRUE(h.Start()) << h.error;
+  ShelfData& bar = Bar(Place(h, kSingle), 0);
+  BoxDataHolder* box = Carry(h, "Cookies", 3);
+  ASSERT_TRUE(AimBar(h, bar));
+  box->DropObjectStart();
+  bar.StartFillShelfCoroutine();
+  EXPECT_FALSE(Hub().moveProgress);
+  h.Wait(1.5f);
+  EXPECT_EQ(Occupied(bar), 0);
+  EXPECT_EQ(OccupiedSlots(*box), 3);
+  EXPECT_FALSE(Frozen());
+}
