@@ -16,6 +16,8 @@
 #include "content/ShopScene.h"
 #include "player/Raycasting.h"
 #include "stock/BoxDataHolder.h"
+#include "stock/ShelfData.h"
+#include "stock/ShelfDataHolder.h"
 
 namespace content {
 
@@ -28,6 +30,15 @@ void RegisterAimKinds() {
   box.dropping = [](const eng::Component& c) { return static_cast<const BoxDataHolder&>(c).dropinProgress; };
   box.itemId = [](const eng::Component& c) { return static_cast<const BoxDataHolder&>(c).secretItemId; };
   Raycasting::kinds[Raycasting::kStockBox] = box;
+
+  AimKind bar = AimKind::Of<ShelfData>();
+  bar.fillPrompt = [](const eng::Component& c) { return static_cast<const ShelfData&>(c).promptChildren.get(); };
+  bar.erasePrompt = [](const eng::Component& c) { return static_cast<const ShelfData&>(c).promptErase.get(); };
+  Raycasting::kinds[Raycasting::kShelfBar] = bar;
+
+  AimKind unit = AimKind::Of<ShelfDataHolder>();
+  unit.use = [](eng::Component& c) { static_cast<ShelfDataHolder&>(c).MoveShelf(); };
+  Raycasting::kinds[Raycasting::kShelfUnit] = unit;
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "content/CatalogueFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <set>
@@ -8,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/DataChecks.h"
+#include "content/ItemModels.h"
 
 using nlohmann::json;
 
@@ -131,6 +133,15 @@ CatalogueFile CatalogueFile::Parse(const std::string& text, const std::string& s
       entry.model = "Item " + d.ItemNameENG;
       entry.color = c.Triple(e, "color", 0.0f, 1.0f);
       entry.size = c.Triple(e, "size", 0.01f, 2.0f);
+      if (e.contains("shape")) {
+        entry.shape = c.Text(e, "shape", true);
+        const auto& shapes = content::ItemShapes();
+        if (std::find(shapes.begin(), shapes.end(), entry.shape) == shapes.end()) {
+          std::string known;
+          for (const std::string& sh : shapes) known += (known.empty() ? "" : ", ") + sh;
+          c.Fail("\"shape\" must be one of " + known);
+        }
+      }
     }
     f.entries.push_back(std::move(entry));
   }

@@ -13,6 +13,7 @@ struct CatalogueEntry {
   std::string model;              // template name of the model ("Item <name>" when not given)
   std::array<float, 3> color{};   // the built item model's colour
   std::array<float, 3> size{};    // and size, in metres
+  std::string shape = "box";      // its shape, one of content::ItemShapes()
 };
 
 struct CatalogueFile {

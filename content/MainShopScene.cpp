@@ -59,6 +59,7 @@ void WireGlobals(ShopScene& s) {
   g.RealHeadControll = s.player;
   g.WindowLook = eng::E().Find("WindowLook", true);
   g.dustFXBig = eng::E().FindTemplate("DustBig");
+  g.dustFX = eng::E().FindTemplate("Dust");
   g.boxSnap = s.boxSnap;
 }
 

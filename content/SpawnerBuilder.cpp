@@ -18,7 +18,7 @@ constexpr glm::vec2 kTopLeft{0.0f, 0.0f};
 
 void BuildDebugPanel(ShopScene& s, SpawnBox* spawner) {
   (void)spawner;
-  eng::GameObject* panel = AddPanel(s.hud.root, "DebugPanel", kTopLeft, {720.0f, 430.0f}, {600.0f, 470.0f},
+  eng::GameObject* panel = AddPanel(s.hud.root, "DebugPanel", kTopLeft, {720.0f, 480.0f}, {600.0f, 570.0f},
                                     {0.05f, 0.06f, 0.08f, 0.92f});
   panel->GetComponent<eng::Image>()->raycastTarget = true;
   AddLabel(panel, "DebugTitle", "Debug", kTopLeft, {300.0f, 40.0f}, {560.0f, 50.0f}, 34.0f);
@@ -35,7 +35,18 @@ void BuildDebugPanel(ShopScene& s, SpawnBox* spawner) {
   hundred->onClick.AddPersistentListener([ref] { ref->GiveMoney(100.0f); }, d);
   eng::Button* thousand = AddButton(panel, "DebugMoney1000", "+1000$", kTopLeft, {440.0f, 290.0f}, {260.0f, 70.0f});
   thousand->onClick.AddPersistentListener([ref] { ref->GiveMoney(1000.0f); }, d);
-  d->resultText = AddLabel(panel, "DebugResult", "", kTopLeft, {300.0f, 400.0f}, {560.0f, 90.0f}, 26.0f);
+  // One button per shelf unit: it stands in front of the player at once.
+  const char* const units[4][3] = {{"DebugShelfSingle", "Shelf", "Shelf - Single"},
+                                   {"DebugShelving", "Shelving", "Shelving - Prefab"},
+                                   {"DebugFridge", "Fridge", "Fridge"},
+                                   {"DebugFreezer", "Freezer", "Freezer"}};
+  for (int i = 0; i < 4; ++i) {
+    d->shelfUnits[size_t(i)] = eng::E().FindTemplate(units[i][2]);
+    eng::Button* b = AddButton(panel, units[i][0], units[i][1], kTopLeft, {90.0f + 140.0f * float(i), 380.0f},
+                               {130.0f, 70.0f});
+    b->onClick.AddPersistentListener([ref, i] { ref->PlaceShelfUnit(i); }, d);
+  }
+  d->resultText = AddLabel(panel, "DebugResult", "", kTopLeft, {300.0f, 490.0f}, {560.0f, 90.0f}, 26.0f);
   d->resultText->richText = false;  // it quotes what was typed into the fields
   // The fixture ghosts join the panel with build mode.
   panel->SetActive(false);

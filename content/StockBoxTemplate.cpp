@@ -69,7 +69,7 @@ void BuildStockBoxTemplate() {
   box->AddComponent<ObjectDrop>()->SetEnabled(false);
   for (int r = 0; r < kRows; ++r)
     for (int c = 0; c < kColumns; ++c) {
-      const glm::vec3 at{(float(c) - 1.5f) * 0.14f, -kBoxSize.y * 0.5f + 0.08f, (float(r) - 1.0f) * 0.13f};
+      const glm::vec3 at{(float(c) - 1.5f) * 0.14f, -kBoxSize.y * 0.5f + 0.015f, (float(r) - 1.0f) * 0.13f};
       eng::GameObject* slot = AddPoint(box, "Slot" + std::to_string(r * kColumns + c), at);
       AddPoint(slot, "LiftPoint", {0.0f, 0.45f, 0.0f});
       slot->AddComponent<SlotListener>();

@@ -1,6 +1,6 @@
 #include "content/Templates.h"
 
-#include "engine/render/MeshRenderer.h"
+#include "content/ItemModels.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -28,12 +28,8 @@ void BuildToastTemplate() {
 }
 
 void BuildItemModels(const ContentData& data) {
-  for (const CatalogueEntry& c : data.catalogue.entries) {
-    if (c.data.ItemType == "Furnitures") continue;
-    eng::GameObject* model = eng::E().CreateTemplate(c.model);
-    model->AddComponent<eng::MeshRenderer>(eng::Primitive::Box, eng::Color{c.color[0], c.color[1], c.color[2], 1.0f},
-                                           glm::vec3(c.size[0], c.size[1], c.size[2]));
-  }
+  for (const CatalogueEntry& c : data.catalogue.entries)
+    if (c.data.ItemType != "Furnitures") BuildItemModel(c);
 }
 
 }  // namespace
@@ -45,6 +41,7 @@ void BuildTemplates(const ContentData& data) {
   BuildToastTemplate();
   BuildItemModels(data);
   BuildStockTemplates();
+  BuildShelfUnitTemplates();
 }
 
 }  // namespace content

@@ -12,5 +12,8 @@ void BuildStockTemplates();
 void BuildOrderTemplates();
 // The five furniture-box templates ("FurnitureBox <type>").
 void BuildFurnitureBoxTemplates();
+// The four shelf units ("Shelf - Single", "Shelving - Prefab", "Fridge", "Freezer"), their
+// placement ghosts and the small dust puff of a landing item ("Dust").
+void BuildShelfUnitTemplates();
 
 }  // namespace content

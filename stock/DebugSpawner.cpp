@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Numbers.h"
@@ -10,6 +11,7 @@
 #include "shop_state/DataCreator.h"
 #include "shop_state/SaveGameData.h"
 #include "stock/ItemSpecification.h"
+#include "stock/ShelfDataHolder.h"
 #include "stock/ShopFeedback.h"
 #include "stock/SpawnBox.h"
 
@@ -107,9 +109,35 @@ void DebugSpawner::SpawnBox() {
   Result("Delivered " + item + " x" + std::to_string(amount));
 }
 
+void DebugSpawner::PlaceShelfUnit(int index) {
+  GlobalVariables* g = stock::Hub();
+  ::SpawnBox* spawner = g ? g->spawnBox.get() : nullptr;
+  if (!spawner) return Result("No spawner in this scene");
+  eng::GameObject* unit = index >= 0 && size_t(index) < shelfUnits.size() ? shelfUnits[size_t(index)].get() : nullptr;
+  ShelfDataHolder* holder = unit ? unit->GetComponent<ShelfDataHolder>() : nullptr;
+  if (!holder) return Result("No such shelf unit");
+  eng::GameObject* player = g->RealHeadControll.get();
+  if (!player) return Result("No player to place it in front of");
+  const bool moving = g->rearrangeItem;
+  if (g->buildingPlaceMode && !moving) return Result("A placement is running; place it first");
+  if (!moving) spawner->SpawnGhost(holder->myType.get());
+  eng::GameObject* ghost = g->raycastGhost.get();
+  if (!ghost) return Result("No ghost for this unit");
+  glm::vec3 ahead = player->forward();
+  ahead.y = 0.0f;
+  ahead = glm::length(ahead) > 1e-4f ? glm::normalize(ahead) : glm::vec3(0.0f, 0.0f, 1.0f);
+  // Its front (+Z) faces the player.
+  const float yaw = glm::degrees(std::atan2(-ahead.x, -ahead.z));
+  ghost->SetPositionAndRotation(player->position() + ahead * kPlaceAhead,
+                                glm::angleAxis(glm::radians(yaw), glm::vec3(0.0f, 1.0f, 0.0f)));
+  spawner->SpawnCustomShelf(unit);
+  Result(moving ? "Placed the moved unit" : "Placed " + unit->name);
+}
+
 const eng::MethodTable* DebugSpawner::Methods() const {
   static const eng::MethodTable table{ENG_METHOD(DebugSpawner, SpawnSingleShelf), ENG_METHOD(DebugSpawner, SpawnDuoShelf),
                                       ENG_METHOD(DebugSpawner, SpawnFridge), ENG_METHOD_ARG(DebugSpawner, GiveMoney, float),
-                                      ENG_METHOD(DebugSpawner, SpawnBox), ENG_METHOD(DebugSpawner, UpdateButtonVisibility)};
+                                      ENG_METHOD(DebugSpawner, SpawnBox), ENG_METHOD(DebugSpawner, UpdateButtonVisibility),
+                                      ENG_METHOD_ARG(DebugSpawner, PlaceShelfUnit, int)};
   return &table;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The debug panel: placement ghosts of three fixtures, money, and a stock box of a typed item id
-// and amount. Every refused input says why on the panel's result line.
+// The debug panel: placement ghosts of three fixtures, shelf units placed in front of the player,
+// money, and a stock box of a typed item id and amount. Every refused input says why on the
+// panel's result line.
 #include <array>
 #include <string>
 
@@ -14,6 +15,9 @@ class Text;
 class DebugSpawner : public eng::Behaviour<DebugSpawner> {
  public:
   std::array<eng::ObjRef, 3> prefabObjects;  // ghost templates: single shelf, double shelf, fridge
+  // Shelf-unit templates placed straight in front of the player (no build mode needed).
+  std::array<eng::ObjRef, 4> shelfUnits;  // single shelf, shelving, fridge, freezer
+  static constexpr float kPlaceAhead = 1.8f;  // metres in front of the player
   eng::Ref<eng::InputField> itemInput;
   eng::Ref<eng::InputField> amountInput;
   eng::ObjRef spawnButton;
@@ -24,6 +28,8 @@ class DebugSpawner : public eng::Behaviour<DebugSpawner> {
   void SpawnFridge();
   void GiveMoney(float amount);
   void SpawnBox();
+  // Places a unit of the kind in front of the player; while a move runs, the moved unit instead.
+  void PlaceShelfUnit(int index);
   void UpdateButtonVisibility();
 
   void Start() override;

@@ -1,7 +1,23 @@
 // The placed-fixture classes the spawner knows, tried by template name in this order: the side
 // cashier ("SideCashier"), the vending machine ("VendingMachine"), then the shelf unit (empty
-// mark: every other name). Each class adds its entry here as it lands; until then a Place finds
-// no fixture component and does nothing.
+// mark: every other name). Each class adds its entry here as it lands.
+#include "stock/ShelfDataHolder.h"
 #include "stock/SpawnBox.h"
 
-SpawnBox::SpawnBox() : fixtureKinds{} {}
+namespace {
+
+FixtureKind ShelfUnitKind() {
+  FixtureKind k;
+  k.present = [](const eng::GameObject& g) { return g.GetComponent<ShelfDataHolder>() != nullptr; };
+  k.markNew = [](eng::GameObject& g, const std::string& id) {
+    ShelfDataHolder* s = g.GetComponent<ShelfDataHolder>();
+    s->instiatedItem = true;
+    s->UniqueID = id;
+  };
+  k.saveObjectData = [](eng::GameObject& g) { g.GetComponent<ShelfDataHolder>()->SaveObjectData(); };
+  return k;
+}
+
+}  // namespace
+
+SpawnBox::SpawnBox() : fixtureKinds{ShelfUnitKind()} {}

@@ -39,6 +39,12 @@
 #include "stock/BasketOrderData.h"
 #include "stock/BigBoxDataHolder.h"
 #include "stock/BoxDataHolder.h"
+#include "engine/render/WorldText.h"
+#include "stock/ChangeItemPrice.h"
+#include "stock/PriceSet.h"
+#include "stock/ShelfData.h"
+#include "stock/ShelfDataHolder.h"
+#include "stock/SlotData.h"
 #include "stock/SlotListener.h"
 #include "stock/ShopScrollData.h"
 #include "stock/UpdateTotalBalance.h"
@@ -83,12 +89,13 @@ std::vector<eng::GameObject*> ShownUi(const std::string& name) {
   return out;
 }
 
-// The saved id of what the look-ray hit in the last frame: a stock box or a furniture box.
+// The saved id of what the look-ray hit in the last frame: a stock box, a furniture box or a shelf unit.
 json AimedId() {
   eng::GameObject* g = Raycasting::hit.collider ? Raycasting::hit.gameObject() : nullptr;
   if (!g) return nullptr;
   if (const BoxDataHolder* b = g->GetComponentInParent<BoxDataHolder>()) return b->UniqueID;
   if (const BigBoxDataHolder* b = g->GetComponentInParent<BigBoxDataHolder>()) return b->UniqueID;
+  if (const ShelfDataHolder* u = g->GetComponentInParent<ShelfDataHolder>()) return u->UniqueID;
   return nullptr;
 }
 
@@ -174,6 +181,37 @@ json MoneyJson(money::Cents c) { return double(c) / 100.0; }
 json VectorJson(const glm::vec3& v) { return json::array({FloatJson(v.x), FloatJson(v.y), FloatJson(v.z)}); }
 
 namespace {
+
+// A shelf unit as the player sees it: its pose, and per bar its item, its tag and its slots.
+json ShelfJson(const ShelfDataHolder& u) {
+  json bars = json::array();
+  for (const eng::Ref<ShelfData>& r : u.shelfBars) {
+    const ShelfData* bar = r.get();
+    if (!bar) continue;
+    json slots = json::array();
+    for (const eng::ObjRef& o : bar->slots) {
+      const SlotData* slot = o ? o->GetComponent<SlotData>() : nullptr;
+      if (!slot) continue;
+      slots.push_back({{"name", o->name},
+                       {"item", slot->ClassList.empty() ? json(nullptr) : json(slot->ClassList.front().ItemID)},
+                       {"price", FloatJson(slot->CurrentPrice)},
+                       {"occupied", slot->Occupied},
+                       {"reserved", slot->someoneDesire}});
+    }
+    const ChangeItemPrice* face = bar->itemPriceChange.get();
+    const eng::GameObject* tagObj = face ? face->gameObject()->parent().get() : nullptr;
+    const PriceSet* tag = tagObj ? tagObj->GetComponent<PriceSet>() : nullptr;
+    const eng::WorldText* text = tag ? tag->priceText.get() : nullptr;
+    bars.push_back({{"item", bar->currentItemHeld}, {"tag", text ? json(text->text) : json(nullptr)}, {"slots", slots}});
+  }
+  const eng::GameObject* g = u.gameObject();
+  const eng::GameObject* type = u.myType.get();
+  return {{"id", u.UniqueID},
+          {"kind", type ? type->name : g->name},
+          {"position", VectorJson(g->position())},
+          {"rotation", VectorJson(g->eulerAngles())},
+          {"bars", bars}};
+}
 
 json ValueJson(const eng::SaveValue& v) {
   return std::visit(
@@ -524,6 +562,9 @@ json Harness::State() {
                      {"position", json::array({p.x, p.y, p.z})}, {"dropping", b->dropinProgress}});
   }
   s["boxes"] = boxes;
+  json shelves = json::array();
+  for (const ShelfDataHolder* u : eng::E().FindObjectsOfType<ShelfDataHolder>(false)) shelves.push_back(ShelfJson(*u));
+  s["shelves"] = shelves;
   s["daily"] = DayJson();
   json basket = json::array();
   for (const eng::ObjRef& r : UpdateTotalBalance::currentBasketItems)

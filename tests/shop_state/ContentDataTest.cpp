@@ -10,7 +10,9 @@
 #include "content/CatalogueFile.h"
 #include "content/ContentData.h"
 #include "content/TuningFile.h"
+#include "customers/AnimateObject.h"
 #include "engine/core/Engine.h"
+#include "engine/render/MeshRenderer.h"
 
 TEST(Catalogue, ShippedFileLoadsWithTheTypesTheGameKnows) {
   ASSERT_TRUE(content::LoadData()) << content::Data().errors.front();
@@ -44,6 +46,17 @@ TEST(Catalogue, ItemModelsAreTemplatesOfTheEngine) {
   ASSERT_TRUE(milk && milk->ModellItem);
   EXPECT_TRUE(milk->ModellItem->IsTemplate());
   EXPECT_EQ(milk->ModellItem->name, "Item Milk");
+  // Every item stands on its origin, at its catalogue size, and can fly onto a shelf.
+  for (const CatalogueEntry& c : content::Data().catalogue.entries) {
+    if (c.data.ItemType == "Furnitures") continue;
+    SCOPED_TRACE(c.data.ItemNameENG);
+    eng::GameObject* m = eng::E().FindTemplate(c.model);
+    ASSERT_TRUE(m);
+    EXPECT_TRUE(m->GetComponent<AnimateObject>());
+    const auto* body = m->GetComponent<eng::MeshRenderer>();
+    ASSERT_TRUE(body);
+    EXPECT_GE(body->offset.y - body->size.y * 0.5f, -1e-6f) << "nothing below the origin";
+  }
 }
 
 TEST(Catalogue, DamagedEntriesAreNamed) {
@@ -66,6 +79,8 @@ TEST(Catalogue, DamagedEntriesAreNamed) {
        "\"defaultPrice\" must be a number"},
       {R"({"name": "Tea", "description": "", "type": "Beverages", "defaultPrice": 1, "tolerancePrice": 2, "tier": 1, "color": [1,0], "size": [1,1,1]})",
        "\"color\" must be a list of three numbers"},
+      {R"({"name": "Tea", "description": "", "type": "Beverages", "defaultPrice": 1, "tolerancePrice": 2, "tier": 1, "color": [1,0,0], "size": [1,1,1], "shape": "sphere"})",
+       "item 0 (Tea): \"shape\" must be one of box, can, bottle"},
       {R"({"name": "Sofa", "description": "", "type": "Furnitures", "defaultPrice": 1, "tolerancePrice": 2, "tier": 1, "model": "Sofa"})",
        "item 0 (Sofa): \"model\" must name one of the five furniture-box templates"},
       {good, "needs one \"Furnitures\" entry for each of the five"},

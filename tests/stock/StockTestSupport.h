@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "../shop_state/ShopTestSupport.h"
 #include "content/harness/Harness.h"
 #include "engine/core/Guid.h"
 #include "engine/save/SaveStore.h"
@@ -43,9 +44,3 @@ inline BoxDataHolder* FindBox(const std::string& id) {
     if (b->UniqueID == id && !b->gameObject()->IsDestroyed()) return b;
   return nullptr;
 }
-
-inline bool Shown(const std::string& objectName) {
-  eng::GameObject* g = eng::E().Find(objectName, true);
-  return g && g->activeInHierarchy();
-}
-
