@@ -134,7 +134,7 @@ CatalogueFile CatalogueFile::Parse(const std::string& text, const std::string& s
       entry.color = c.Triple(e, "color", 0.0f, 1.0f);
       entry.size = c.Triple(e, "size", 0.01f, 2.0f);
       if (e.contains("shape")) {
-        entry.shape = c.Text(e, "shape", true);
+        entry.shape = c.Text(e, "shape", Checker::kNonEmpty, content::kMaxIdBytes);
         const auto& shapes = content::ItemShapes();
         if (std::find(shapes.begin(), shapes.end(), entry.shape) == shapes.end()) {
           std::string known;
