@@ -128,18 +128,70 @@ TEST_F(SaveStoreTest, EveryTypeRoundTripsBitExactly) {
   EXPECT_EQ(log().CountErrors(), 0u);
 }
 
-TEST_F(SaveStoreTest, EverySaveIsOnDiskAtOnce) {
-  SaveStore::Save("money", 12.5f, "shop.sav");
-  SaveStore::Save("day", 3, "shop.sav");
-  // Another connection, while ours stays open, sees both committed.
+// Runs `body` in a child process that is SIGKILLed as soon as the body returns, without closing
+// anything: what it saved must be on disk by then.
+template <class Body>
+void InAKilledChild(Body body) {
+  SaveStore::CloseAll();  // a connection must not cross a fork
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    body();
+    raise(SIGKILL);
+    _exit(3);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+}
+
+int RowsOnDisk(const fs::path& file) {
   sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open_v2((dir_ / "shop.sav").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-  sqlite3_stmt* st = nullptr;
-  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT count(*) FROM kv", -1, &st, nullptr), SQLITE_OK);
-  ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
-  EXPECT_EQ(sqlite3_column_int(st, 0), 2);
-  sqlite3_finalize(st);
+  int rows = -1;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT count(*) FROM kv", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+      rows = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+  }
   sqlite3_close(db);
+  return rows;
+}
+
+TEST_F(SaveStoreTest, EverySaveIsOnDiskAtOnce) {
+  InAKilledChild([] {
+    SaveStore::Save("money", 12.5f, "shop.sav");
+    SaveStore::Save("day", 3, "shop.sav");
+  });
+  EXPECT_EQ(RowsOnDisk(dir_ / "shop.sav"), 2);
+}
+
+TEST_F(SaveStoreTest, ABatchCommitsWholeOrNotAtAll) {
+  SaveStore::Save("money", 1.0f, "shop.sav");
+  InAKilledChild([] {
+    SaveStore::Batch batch("shop.sav");
+    SaveStore::Save("money", 701.0f, "shop.sav");
+    SaveStore::Save("marker", true, "shop.sav");
+    raise(SIGKILL);  // inside the batch
+  });
+  EXPECT_EQ(SaveStore::GetKeys("shop.sav"), Strings{"money"});
+  EXPECT_EQ(SaveStore::Load<float>("money", 0.0f, "shop.sav"), 1.0f);
+
+  InAKilledChild([] {
+    SaveStore::Batch batch("shop.sav");
+    {
+      SaveStore::Batch inner("shop.sav");  // nested: only the outer one commits
+      SaveStore::Save("money", 701.0f, "shop.sav");
+    }
+    SaveStore::Save("marker", true, "shop.sav");
+    SaveStore::Save("old.a", 1, "shop.sav");
+    SaveStore::DeleteKeysWithPrefix("old.", "shop.sav");
+  });
+  SaveStore::CloseAll();
+  EXPECT_EQ(SaveStore::GetKeys("shop.sav"), (Strings{"marker", "money"}));
+  EXPECT_EQ(SaveStore::Load<float>("money", 0.0f, "shop.sav"), 701.0f);
+  EXPECT_EQ(log().CountErrors(), 0u);
 }
 
 TEST_F(SaveStoreTest, KeysAndValuesAreDataNeverSql) {
