@@ -45,27 +45,35 @@ BENCHMARK(BM_SaveOneFloat)->Unit(benchmark::kMicrosecond);
 
 // The keys a delivery of 200 boxes writes in play: per box its 12 slots' items in the slot file,
 // the grown box list, its landing position and the balance. Reported per save (per_save), every
-// checkpoint that falls inside the run included; the files start each run fresh and open.
+// checkpoint that falls inside the run included. Between runs, untimed, the day ends as in the
+// game: the boxes are disposed of (their keys deleted) and the next scene load checkpoints.
 void BM_DeliverySaveWrite(benchmark::State& state) {
   TempFolder folder;
   constexpr int kBoxes = 200, kSlots = 12;
   const std::string shop = "SaveFile.es3", slots = "slotData.es3";
+  SaveStore::Save("Balance", 10000.0f, shop);
+  SaveStore::Save("Tutorial", false, shop);
+  SaveStore::Save("ShopName", std::string("My Shop"), shop);
   std::vector<std::string> ids;
-  for (int i = 0; i < kBoxes; ++i) {
-    char id[40];
-    std::snprintf(id, sizeof id, "%08x-0000-4000-8000-%012d", 0x1000 + i, i);
-    ids.emplace_back(id);
-  }
-  int saves = 0;
+  int saves = 0, day = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    SaveStore::DeleteFile(shop);
-    SaveStore::DeleteFile(slots);
-    SaveStore::Save("Balance", 0.0f, shop);
-    SaveStore::Save("Tutorial", false, slots);
+    for (const std::string& id : ids) {
+      SaveStore::DeleteKeysWithPrefix(id, slots);
+      SaveStore::DeleteKeysWithPrefix(id, shop);
+    }
+    SaveStore::Save("prefabData", std::vector<std::string>{}, shop);
+    SaveStore::Checkpoint();
+    ids.clear();
+    for (int i = 0; i < kBoxes; ++i) {
+      char id[40];
+      std::snprintf(id, sizeof id, "%08x-0000-4000-8000-%012d", day, i);
+      ids.emplace_back(id);
+    }
+    ++day;
     std::vector<std::string> list;
+    float balance = SaveStore::Load<float>("Balance", 0.0f, shop);
     state.ResumeTiming();
-    float balance = 10000.0f;
     for (const std::string& id : ids) {
       for (int s = 0; s < kSlots; ++s) SaveStore::Save(id + "Slot" + std::to_string(s), std::string("item-milk"), slots);
       list.push_back(id);
@@ -78,7 +86,7 @@ void BM_DeliverySaveWrite(benchmark::State& state) {
   }
   state.counters["per_save"] = benchmark::Counter(double(saves), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_DeliverySaveWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeliverySaveWrite)->Unit(benchmark::kMillisecond)->UseRealTime();  // I/O waits count
 
 void BM_Load10000Keys(benchmark::State& state) {
   TempFolder folder;

@@ -525,7 +525,9 @@ bool SaveStore::Failing() { return S().failing; }
 void SaveStore::Checkpoint() {
   for (auto& [file, d] : S().open) {
     if (!d->healthy || d->batchDepth > 0) continue;
-    int rc = sqlite3_wal_checkpoint_v2(d->db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    // The log keeps its size: the next commits overwrite it from its start, which costs less
+    // than growing a file.
+    int rc = sqlite3_wal_checkpoint_v2(d->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     if (rc != SQLITE_OK) Log::Error("Save store: cannot checkpoint " + file + ": " + sqlite3_errstr(rc));
   }
 }

@@ -434,14 +434,18 @@ TEST_F(SaveStoreTest, AFileHeldByAnotherProcessIsTriedOnceAndReported) {
   sqlite3_close(other);
 }
 
-TEST_F(SaveStoreTest, CommitsOnlyAppendToTheLogAndACheckpointEmptiesIt) {
+TEST_F(SaveStoreTest, CommitsOnlyAppendToTheLogAndACheckpointMovesThemIntoTheFile) {
   const fs::path wal = dir_ / "slot.sav-wal";
   for (int i = 0; i < 3000; ++i) SaveStore::Save("key" + std::to_string(i % 100), std::to_string(i) + std::string(100, 'x'), "slot.sav");
   // Far past the 1000 pages at which SQLite would checkpoint inside a commit by itself.
   EXPECT_GT(fs::file_size(wal), 1000u * 4096u);
   SaveStore::Checkpoint();
-  EXPECT_EQ(fs::file_size(wal), 0u);
+  // The file alone, without its log, now holds every key.
+  fs::copy_file(dir_ / "slot.sav", dir_ / "copy.sav");
+  EXPECT_EQ(RowsOnDisk(dir_ / "copy.sav"), 100);
+  const auto logSize = fs::file_size(wal);
   SaveStore::Save("day", 1, "slot.sav");
+  EXPECT_EQ(fs::file_size(wal), logSize) << "the log starts over instead of growing";
   SaveStore::CloseAll();
   EXPECT_FALSE(fs::exists(wal)) << "closing checkpoints and removes the log";
   EXPECT_EQ(SaveStore::GetKeys("slot.sav").size(), 101u);
