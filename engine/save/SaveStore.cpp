@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -258,7 +260,7 @@ void RemoveQuietly(const fs::path& p) {
 // Moves a file that is not a valid store aside as "<name>.corrupt-<n>", never over another one,
 // together with its journal files (left in place they could be replayed into the new store). A
 // log that only our look at the file made (it is empty) is dropped, so the file is kept as found.
-bool MoveAside(const std::string& file, bool hadLog = true) {
+bool MoveAside(const std::string& file, bool hadLog = true, fs::path* keptAs = nullptr) {
   fs::path path = PathOf(file);
   if (!hadLog) RemoveQuietly(SidePath(path, "-wal"));
   for (int n = 1; n < 100000; ++n) {
@@ -275,7 +277,8 @@ bool MoveAside(const std::string& file, bool hadLog = true) {
       if (Exists(SidePath(path, side))) fs::rename(SidePath(path, side), SidePath(target, side), ec);
     RemoveQuietly(SidePath(path, "-shm"));
     Log::Error("Save store: " + file + " is not a valid save file; kept as " + target.filename().string() +
-               " and started empty");
+               " and started anew");
+    if (keptAs) *keptAs = target;
     return true;
   }
   Log::Error("Save store: " + file + " is not a valid save file and there is no free name to move it aside");
@@ -400,6 +403,39 @@ OpenResult TryOpen(const std::string& file, bool create, std::unique_ptr<Db>& re
 
 int StepPut(Db& d, const std::string& key, const SaveValue& value);
 
+// The values of one of our files kept aside whose header's version fields are damaged (SQLite
+// refuses a schema format above 4 and only reads a write version above 2): a copy with those
+// set back to what we write, and its log beside it, is read and removed. The kept file is only read.
+std::map<std::string, Entry> ReadRepairedCopy(const fs::path& kept) {
+  std::map<std::string, Entry> values;
+  std::string bytes;
+  {
+    std::ifstream in(kept, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const auto u8 = [&](size_t i) { return uint32_t(static_cast<unsigned char>(bytes[i])); };
+  if (bytes.size() < 100 || bytes.compare(0, 16, std::string("SQLite format 3\0", 16)) != 0 ||
+      (u8(68) << 24 | u8(69) << 16 | u8(70) << 8 | u8(71)) != uint32_t(kApplicationId))
+    return values;
+  bytes[18] = bytes[19] = 2;  // our files are always in WAL mode
+  bytes[44] = bytes[45] = bytes[46] = 0;
+  bytes[47] = 4;
+  const fs::path copy = SidePath(kept, ".read");
+  {
+    std::ofstream out(copy, std::ios::binary | std::ios::trunc);
+    out << bytes;
+  }
+  std::error_code ec;
+  if (Exists(SidePath(kept, "-wal"))) fs::copy_file(SidePath(kept, "-wal"), SidePath(copy, "-wal"), ec);
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+      ReadRows(db, values) != SQLITE_DONE)
+    values.clear();
+  sqlite3_close_v2(db);
+  for (const char* side : {"", "-wal", "-shm", "-journal"}) RemoveQuietly(SidePath(copy, side));
+  return values;
+}
+
 // Writes the values that still read from a file moved aside into the store started in its place.
 void CarryOver(Db& d, const std::string& file, const std::map<std::string, Entry>& salvage) {
   int rc = Exec(d.db, "SAVEPOINT carry");
@@ -445,7 +481,9 @@ Db* Open(const std::string& file, bool create) {
   OpenResult r = TryOpen(file, create, d, salvage);
   if (r == OpenResult::NotAStore) {
     d.reset();
-    if (!MoveAside(file, hadLog)) return giveUp();
+    fs::path kept;
+    if (!MoveAside(file, hadLog, &kept)) return giveUp();
+    if (salvage.empty()) salvage = ReadRepairedCopy(kept);
     r = TryOpen(file, true, d, none);
     if (r == OpenResult::Ok && !salvage.empty()) CarryOver(*d, file, salvage);
   }

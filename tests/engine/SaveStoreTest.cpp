@@ -344,12 +344,12 @@ TEST_F(SaveStoreTest, AFlippedHeaderBitNeverStopsTheShopSaving) {
       EXPECT_FALSE(SaveStore::Failing());
       SaveStore::CloseAll();
       EXPECT_EQ(SaveStore::Load<int>("day", 0, "slot.sav"), 4) << "the shop saves again";
-      if (byte == 18) {
-        EXPECT_EQ(day, 7) << "a file that still reads carries its values over";
-        EXPECT_EQ(SaveStore::Load<float>("money", 0.0f, "slot.sav"), 12.5f);
-      }
+      EXPECT_EQ(day, 7) << "the values still there are carried over";
+      EXPECT_EQ(SaveStore::Load<float>("money", 0.0f, "slot.sav"), 12.5f);
+      EXPECT_EQ(SaveStore::GetKeys("slot.sav").size(), 22u);
       if (fs::exists(dir_ / "slot.sav.corrupt-1")) {
         EXPECT_TRUE(ReadBytes(dir_ / "slot.sav.corrupt-1") == damaged) << "kept as found";
+        for (const auto& name : FilesInFolder()) EXPECT_EQ(name.find(".read"), std::string::npos) << "the copy read is removed";
         EXPECT_TRUE(log().Contains("slot.sav is not a valid save file", eng::LogLevel::Error));
       } else {
         EXPECT_EQ(log().CountErrors(), 0u);
