@@ -64,11 +64,18 @@ int main(int argc, char** argv) {
   e.random.Seed(o.seed ? *o.seed : eng::EntropyBits());  // --seed repeats a run; without it two launches differ
   if (!o.saveDir.empty()) eng::SaveStore::SetFolder(o.saveDir);
 
-  if (o.headless) return content::RunHeadless(scene, o.seconds);
+  // Closing the store checkpoints its files, so the next start opens them without a log to replay.
+  if (o.headless) {
+    const int code = content::RunHeadless(scene, o.seconds);
+    eng::SaveStore::CloseAll();
+    return code;
+  }
 
   fe::WindowedOptions w;
   w.scene = scene;
   w.screenshotPath = o.screenshotPath;
   w.frames = o.frames;
-  return fe::RunWindowed(w);
+  const int code = fe::RunWindowed(w);
+  eng::SaveStore::CloseAll();
+  return code;
 }

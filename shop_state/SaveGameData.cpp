@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TypedText.h"
 #include "shop_state/GlobalVariables.h"
+#include "shop_state/NotificationHandler.h"
 #include "stock/BoxPlacement.h"
 
 using eng::SaveStore;
@@ -30,6 +31,7 @@ std::vector<std::string> SaveGameData::bigBoxData;
 eng::Color SaveGameData::shopTextColor;
 eng::Color SaveGameData::shopColor;
 std::vector<std::string> SaveGameData::ShelfSlotES3_Temp;
+bool SaveGameData::saveFailureShown = false;
 
 namespace {
 
@@ -159,6 +161,15 @@ void SaveGameData::Start() { LoadShop(); }
 
 void SaveGameData::Update() {
   if (loadedStuff) WriteBalanceLabel();
+  if (!saveFailureShown && SaveStore::Failing()) ReportSaveFailure();
+}
+
+void SaveGameData::ReportSaveFailure() {
+  GlobalVariables* g = GlobalVariables::GlobalVariablesG.get();
+  if (NotificationHandler* n = g ? g->notificationHandler.get() : nullptr) {
+    n->ShowNotification(kSaveFailedToast);
+    saveFailureShown = true;
+  }
 }
 
 void SaveGameData::WriteBalanceLabel() {
@@ -175,12 +186,14 @@ void SaveGameData::LoadShop() {
   if (eng::Text* label = ShopName.get())
     label->text = eng::CleanTypedText(SaveStore::LoadOr<std::string>("ShopName", "My Shop"));
 
-  // 2. New-game marker: from the first load on the key exists and the panel is not shown again.
+  // 2. New-game marker: once the key exists the panel is not shown again. The panel saves it
+  // together with the start credit, so a kill in between can pay neither or both.
   if (SaveStore::KeyExists("Tutorial")) {
     Tutorial = true;
     if (eng::GameObject* p = giveName.get()) p->SetActive(false);
+  } else if (eng::GameObject* p = giveName.get()) {
+    p->SetActive(true);
   } else {
-    if (eng::GameObject* p = giveName.get()) p->SetActive(true);
     SaveStore::Save("Tutorial", Tutorial);
   }
 

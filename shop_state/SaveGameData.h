@@ -37,6 +37,9 @@ class SaveGameData : public eng::Behaviour<SaveGameData> {
   static eng::Color shopTextColor;
   static eng::Color shopColor;
   static std::vector<std::string> ShelfSlotES3_Temp;
+  // Once a session the player is told that the shop is no longer being saved.
+  static bool saveFailureShown;
+  static inline const std::string kSaveFailedToast = "SAVING FAILED: THE SHOP CANNOT BE SAVED";
 
   // The files besides the store's default one.
   static inline const std::string kShelfSlotFile = "shelfSlot.es3";
@@ -105,4 +108,5 @@ class SaveGameData : public eng::Behaviour<SaveGameData> {
   static eng::GameObject* PickPoint(const std::vector<eng::ObjRef>& points, const char* what, const eng::GameObject* tmpl);
   static eng::GameObject* SpawnUnder(const eng::GameObject* tmpl, const std::vector<eng::ObjRef>& points, const char* what);
   void WriteBalanceLabel();
+  void ReportSaveFailure();
 };

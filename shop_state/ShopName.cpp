@@ -11,12 +11,15 @@
 void ShopName::Start() {
   if (tutorial) return;
   // The panel is shown only by a load that finds no "Tutorial" key, so this runs once per save.
+  // The credit and the marker commit together: a kill leaves a new game to come or both saved.
+  eng::SaveStore::Batch batch;
   GlobalVariables* g = GlobalVariables::GlobalVariablesG.get();
   if (SpawnBox* spawner = g ? g->spawnBox.get() : nullptr) {
     spawner->AddToBalance(kStartCredit);
   } else {
     eng::Log::Error("ShopName: no spawner to pay the start credit");
   }
+  eng::SaveStore::Save("Tutorial", SaveGameData::Tutorial);
   if (eng::Button* b = ReTutorial.get()) b->interactable = false;
 }
 

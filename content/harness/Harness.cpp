@@ -66,6 +66,7 @@ void ResetRunStatics() {
   SaveGameData::shelfData.clear();
   SaveGameData::bigBoxData.clear();
   SaveGameData::ShelfSlotES3_Temp.clear();
+  SaveGameData::saveFailureShown = false;
   SaveGameData::SaveGameGlobal.reset();
   GlobalVariables::GlobalVariablesG.reset();
   GlobalVariables::OnActivateColliders.Clear();

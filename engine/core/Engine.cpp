@@ -4,6 +4,8 @@
 #include <exception>
 #include <map>
 
+#include "engine/save/SaveStore.h"
+
 namespace eng {
 
 namespace {
@@ -719,6 +721,7 @@ void Engine::UnloadScene() {
 void Engine::DoLoadScene(const std::string& name) {
   pendingScene_.clear();  // this load answers every request made before it
   UnloadScene();
+  SaveStore::Checkpoint();  // a calm moment: play never waits on one
   sceneId_ = nextSceneId_++;
   sceneName_ = name;
   building_ = true;

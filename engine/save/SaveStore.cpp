@@ -6,9 +6,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -189,12 +192,17 @@ struct Db {
   sqlite3_stmt* put = nullptr;
   sqlite3_stmt* del = nullptr;
   std::map<std::string, Entry> values;  // byte order, as SQLite sorts the keys
+  // Only a file known to be a sound store has its log checkpointed into it on closing: a damaged
+  // one is moved aside as found.
+  bool healthy = false;
+  int batchDepth = 0;
 
   Db() = default;
   Db(const Db&) = delete;
   Db& operator=(const Db&) = delete;
   ~Db() {
     for (sqlite3_stmt* s : {put, del}) sqlite3_finalize(s);
+    if (db && healthy) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     sqlite3_close_v2(db);
   }
 };
@@ -203,6 +211,10 @@ struct State {
   std::optional<fs::path> folder;
   std::string defaultFile = "SaveFile.es3";
   std::map<std::string, std::unique_ptr<Db>> open;
+  // Files that could not be opened: not tried again until CloseAll, so a file held by another
+  // process costs one short wait, not one per access.
+  std::set<std::string> unopenable;
+  bool failing = false;  // a file could not be opened or a change not written since CloseAll
 };
 
 State& S() {
@@ -211,6 +223,15 @@ State& S() {
 }
 
 bool IsCorruption(int rc) { return (rc & 0xFF) == SQLITE_CORRUPT || (rc & 0xFF) == SQLITE_NOTADB; }
+
+// A failure that says nothing about the file itself: it may read another time.
+bool IsPassing(int rc) {
+  const int primary = rc & 0xFF;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM;
+}
+
+// Waiting longer for a file another process holds only stalls the game: it is reported instead.
+constexpr int kBusyTimeoutMs = 100;
 
 // File names are plain names inside the save folder.
 bool ValidName(const std::string& file) {
@@ -237,9 +258,11 @@ void RemoveQuietly(const fs::path& p) {
 }
 
 // Moves a file that is not a valid store aside as "<name>.corrupt-<n>", never over another one,
-// together with its journal files (left in place they could be replayed into the new store).
-bool MoveAside(const std::string& file) {
+// together with its journal files (left in place they could be replayed into the new store). A
+// log that only our look at the file made (it is empty) is dropped, so the file is kept as found.
+bool MoveAside(const std::string& file, bool hadLog = true, fs::path* keptAs = nullptr) {
   fs::path path = PathOf(file);
+  if (!hadLog) RemoveQuietly(SidePath(path, "-wal"));
   for (int n = 1; n < 100000; ++n) {
     fs::path target = path;
     target += ".corrupt-" + std::to_string(n);
@@ -254,7 +277,8 @@ bool MoveAside(const std::string& file) {
       if (Exists(SidePath(path, side))) fs::rename(SidePath(path, side), SidePath(target, side), ec);
     RemoveQuietly(SidePath(path, "-shm"));
     Log::Error("Save store: " + file + " is not a valid save file; kept as " + target.filename().string() +
-               " and started empty");
+               " and started anew");
+    if (keptAs) *keptAs = target;
     return true;
   }
   Log::Error("Save store: " + file + " is not a valid save file and there is no free name to move it aside");
@@ -280,7 +304,25 @@ int QueryInt(sqlite3* db, const char* sql, int64_t& out) {
   return rc;
 }
 
-OpenResult TryOpen(const std::string& file, bool create, std::unique_ptr<Db>& result) {
+// Reads every row of the kv table into `values`; SQLITE_DONE when all of it read.
+int ReadRows(sqlite3* db, std::map<std::string, Entry>& values) {
+  sqlite3_stmt* all = nullptr;
+  int rc = sqlite3_prepare_v2(db, "SELECT type, value, key FROM kv", -1, &all, nullptr);
+  if (rc == SQLITE_OK) {
+    while ((rc = sqlite3_step(all)) == SQLITE_ROW) {
+      std::string key(reinterpret_cast<const char*>(sqlite3_column_text(all, 2)), size_t(sqlite3_column_bytes(all, 2)));
+      Entry& e = values[std::move(key)];
+      e.readable = Decode(all, sqlite3_column_int(all, 0), e.value);
+    }
+  }
+  sqlite3_finalize(all);
+  return rc;
+}
+
+// Opens a file as a store. A file found not to be one answers NotAStore, with the values that
+// still read in `salvage` when the whole table of one of our files read.
+OpenResult TryOpen(const std::string& file, bool create, std::unique_ptr<Db>& result,
+                   std::map<std::string, Entry>& salvage) {
   auto d = std::make_unique<Db>();
   const std::string path = PathOf(file).string();
   const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
@@ -291,17 +333,44 @@ OpenResult TryOpen(const std::string& file, bool create, std::unique_ptr<Db>& re
                (d->db ? sqlite3_errmsg(d->db) : sqlite3_errstr(rc)));
     return OpenResult::Failed;
   };
+  // Past the open, any failure to read the file other than a passing one means it is no store.
+  auto unreadable = [&] { return IsPassing(rc) ? failed("read") : OpenResult::NotAStore; };
   if (rc != SQLITE_OK) return failed("open");
   sqlite3_extended_result_codes(d->db, 1);
-  sqlite3_busy_timeout(d->db, 2000);
+  sqlite3_busy_timeout(d->db, kBusyTimeoutMs);
+  // Closing checkpoints the log only once the file is known to be sound (see ~Db).
+  sqlite3_db_config(d->db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  // The file's lock is taken at the first read and held until closing: no other process can
+  // change the file under the mirror, and a commit pays no lock calls.
+  if ((rc = Exec(d->db, "PRAGMA locking_mode=EXCLUSIVE")) != SQLITE_OK) return failed("open");
   int64_t appId = 0, tables = 0;
-  if ((rc = QueryInt(d->db, "PRAGMA application_id", appId)) != SQLITE_OK) return failed("read");
-  if ((rc = QueryInt(d->db, "SELECT count(*) FROM sqlite_master", tables)) != SQLITE_OK) return failed("read");
-  // Nothing is written before the file is known to be ours: a file moved aside stays as found.
+  if ((rc = QueryInt(d->db, "PRAGMA application_id", appId)) != SQLITE_OK) return unreadable();
+  if ((rc = QueryInt(d->db, "SELECT count(*) FROM sqlite_master", tables)) != SQLITE_OK) return unreadable();
+  // Every check comes before anything is written: a file moved aside stays as found.
   if (appId != kApplicationId && !(appId == 0 && tables == 0)) return OpenResult::NotAStore;
+  // A file SQLite will only read (a damaged header, or no write permission) could never save.
+  const bool readOnly = sqlite3_db_readonly(d->db, "main") == 1;
+  if (appId == kApplicationId) {
+    if ((rc = ReadRows(d->db, d->values)) != SQLITE_DONE) return IsPassing(rc) ? failed("read") : OpenResult::NotAStore;
+    // Damage inside the file shows here rather than as lost keys later.
+    sqlite3_stmt* st = nullptr;
+    rc = sqlite3_prepare_v2(d->db, "PRAGMA quick_check", -1, &st, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(st);
+    bool ok = rc == SQLITE_ROW && std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "ok") == 0;
+    sqlite3_finalize(st);
+    if (!ok && IsPassing(rc)) return failed("check");
+    if (!ok || readOnly) {
+      salvage = std::move(d->values);
+      return OpenResult::NotAStore;
+    }
+  } else if (readOnly) {
+    return OpenResult::NotAStore;
+  }
   // Write-ahead log: a commit is one append, and a kill at any point leaves the last commit whole.
+  // The log is checkpointed at calm moments (Checkpoint, closing), never inside a commit.
   if ((rc = Exec(d->db, "PRAGMA journal_mode=WAL")) != SQLITE_OK) return failed("open");
   if ((rc = Exec(d->db, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return failed("open");
+  if ((rc = Exec(d->db, "PRAGMA wal_autocheckpoint=0")) != SQLITE_OK) return failed("open");
   if (appId == 0) {
     const std::string schema =
         "BEGIN IMMEDIATE;"
@@ -312,15 +381,6 @@ OpenResult TryOpen(const std::string& file, bool create, std::unique_ptr<Db>& re
       Exec(d->db, "ROLLBACK");
       return failed("create");
     }
-  } else {
-    // Damage inside the file shows here rather than as lost keys later.
-    sqlite3_stmt* st = nullptr;
-    rc = sqlite3_prepare_v2(d->db, "PRAGMA quick_check", -1, &st, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_step(st);
-    bool ok = rc == SQLITE_ROW && std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "ok") == 0;
-    bool damaged = rc == SQLITE_ROW || IsCorruption(rc);
-    sqlite3_finalize(st);
-    if (!ok) return damaged ? OpenResult::NotAStore : failed("check");
   }
 
   struct {
@@ -336,20 +396,62 @@ OpenResult TryOpen(const std::string& file, bool create, std::unique_ptr<Db>& re
     // SQLITE_ERROR here means the table is not the one we made.
     if (rc != SQLITE_OK) return IsCorruption(rc) || (rc & 0xFF) == SQLITE_ERROR ? OpenResult::NotAStore : failed("prepare");
   }
-
-  sqlite3_stmt* all = nullptr;
-  rc = sqlite3_prepare_v2(d->db, "SELECT type, value, key FROM kv", -1, &all, nullptr);
-  if (rc == SQLITE_OK) {
-    while ((rc = sqlite3_step(all)) == SQLITE_ROW) {
-      std::string key(reinterpret_cast<const char*>(sqlite3_column_text(all, 2)), size_t(sqlite3_column_bytes(all, 2)));
-      Entry& e = d->values[std::move(key)];
-      e.readable = Decode(all, sqlite3_column_int(all, 0), e.value);
-    }
-  }
-  sqlite3_finalize(all);
-  if (rc != SQLITE_DONE) return IsCorruption(rc) ? OpenResult::NotAStore : failed("read");
+  d->healthy = true;
   result = std::move(d);
   return OpenResult::Ok;
+}
+
+int StepPut(Db& d, const std::string& key, const SaveValue& value);
+
+// The values of one of our files kept aside whose header's version fields are damaged (SQLite
+// refuses a schema format above 4 and only reads a write version above 2): a copy with those
+// set back to what we write, and its log beside it, is read and removed. The kept file is only read.
+std::map<std::string, Entry> ReadRepairedCopy(const fs::path& kept) {
+  std::map<std::string, Entry> values;
+  std::string bytes;
+  {
+    std::ifstream in(kept, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const auto u8 = [&](size_t i) { return uint32_t(static_cast<unsigned char>(bytes[i])); };
+  if (bytes.size() < 100 || bytes.compare(0, 16, std::string("SQLite format 3\0", 16)) != 0 ||
+      (u8(68) << 24 | u8(69) << 16 | u8(70) << 8 | u8(71)) != uint32_t(kApplicationId))
+    return values;
+  bytes[18] = bytes[19] = 2;  // our files are always in WAL mode
+  bytes[44] = bytes[45] = bytes[46] = 0;
+  bytes[47] = 4;
+  const fs::path copy = SidePath(kept, ".read");
+  {
+    std::ofstream out(copy, std::ios::binary | std::ios::trunc);
+    out << bytes;
+  }
+  std::error_code ec;
+  if (Exists(SidePath(kept, "-wal"))) fs::copy_file(SidePath(kept, "-wal"), SidePath(copy, "-wal"), ec);
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+      ReadRows(db, values) != SQLITE_DONE)
+    values.clear();
+  sqlite3_close_v2(db);
+  for (const char* side : {"", "-wal", "-shm", "-journal"}) RemoveQuietly(SidePath(copy, side));
+  return values;
+}
+
+// Writes the values that still read from a file moved aside into the store started in its place.
+void CarryOver(Db& d, const std::string& file, const std::map<std::string, Entry>& salvage) {
+  int rc = Exec(d.db, "SAVEPOINT carry");
+  size_t carried = 0;
+  for (auto it = salvage.begin(); it != salvage.end() && rc == SQLITE_OK; ++it)
+    if (it->second.readable && (rc = StepPut(d, it->first, it->second.value)) == SQLITE_OK) ++carried;
+  if (rc == SQLITE_OK) rc = Exec(d.db, "RELEASE carry");
+  if (rc != SQLITE_OK) {
+    Exec(d.db, "ROLLBACK TO carry");
+    Exec(d.db, "RELEASE carry");
+    Log::Error("Save store: the values read from the old " + file + " could not be carried over: " + sqlite3_errstr(rc));
+    return;
+  }
+  for (const auto& [key, e] : salvage)
+    if (e.readable) d.values[key] = e;
+  Log::Info("Save store: " + std::to_string(carried) + " values carried over into the new " + file);
 }
 
 // The open store for a file; nullptr when it does not exist (and create is false) or cannot open.
@@ -363,30 +465,44 @@ Db* Open(const std::string& file, bool create) {
     fs::create_directories(SaveStore::Folder(), ec);
     if (ec) {
       Log::Error("Save store: cannot create the save folder " + SaveStore::Folder().string() + ": " + ec.message());
+      S().failing = true;
       return nullptr;
     }
   }
+  if (S().unopenable.count(file)) return nullptr;
+  auto giveUp = [&]() -> Db* {
+    S().unopenable.insert(file);
+    S().failing = true;
+    return nullptr;
+  };
   std::unique_ptr<Db> d;
-  OpenResult r = TryOpen(file, create, d);
+  std::map<std::string, Entry> salvage, none;
+  const bool hadLog = Exists(SidePath(path, "-wal"));
+  OpenResult r = TryOpen(file, create, d, salvage);
   if (r == OpenResult::NotAStore) {
     d.reset();
-    if (!MoveAside(file)) return nullptr;
-    r = TryOpen(file, true, d);
+    fs::path kept;
+    if (!MoveAside(file, hadLog, &kept)) return giveUp();
+    if (salvage.empty()) salvage = ReadRepairedCopy(kept);
+    r = TryOpen(file, true, d, none);
+    if (r == OpenResult::Ok && !salvage.empty()) CarryOver(*d, file, salvage);
   }
-  if (r != OpenResult::Ok) return nullptr;
+  if (r != OpenResult::Ok) return giveUp();
   return open.emplace(file, std::move(d)).first->second.get();
 }
 
 void Close(const std::string& file) { S().open.erase(file); }
 
-// After a failed statement: a damaged file is moved aside (true: an empty store can start);
-// other failures are logged.
+// After a failed statement: a damaged file is moved aside as found (true: an empty store can
+// start); other failures are logged and reported.
 bool Recover(const std::string& file, int rc, const char* what) {
   if (IsCorruption(rc)) {
+    if (auto it = S().open.find(file); it != S().open.end()) it->second->healthy = false;
     Close(file);
     return MoveAside(file);
   }
   Log::Error("Save store: cannot " + std::string(what) + " in " + file + ": " + sqlite3_errstr(rc));
+  S().failing = true;
   return false;
 }
 
@@ -436,7 +552,53 @@ std::filesystem::path SaveStore::Folder() {
 
 void SaveStore::SetDefaultFile(const std::string& name) { S().defaultFile = name; }
 const std::string& SaveStore::DefaultFile() { return S().defaultFile; }
-void SaveStore::CloseAll() { S().open.clear(); }
+void SaveStore::CloseAll() {
+  S().open.clear();
+  S().unopenable.clear();
+  S().failing = false;
+}
+
+bool SaveStore::Failing() { return S().failing; }
+
+void SaveStore::Checkpoint() {
+  for (auto& [file, d] : S().open) {
+    if (!d->healthy || d->batchDepth > 0) continue;
+    // The log keeps its size: the next commits overwrite it from its start, which costs less
+    // than growing a file.
+    int rc = sqlite3_wal_checkpoint_v2(d->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (rc != SQLITE_OK) Log::Error("Save store: cannot checkpoint " + file + ": " + sqlite3_errstr(rc));
+  }
+}
+
+SaveStore::Batch::Batch(const std::string& file) : file_(file) {
+  if (!ValidName(file_)) return;
+  Db* d = Open(file_, true);
+  if (!d) return;
+  if (d->batchDepth == 0) {
+    if (int rc = Exec(d->db, "SAVEPOINT batch"); rc != SQLITE_OK) {
+      Recover(file_, rc, "start a batch");
+      return;
+    }
+  }
+  ++d->batchDepth;
+  db_ = d;
+}
+
+SaveStore::Batch::~Batch() {
+  auto it = S().open.find(file_);
+  // A batch whose file was closed or replaced meanwhile has nothing left to commit.
+  if (!db_ || it == S().open.end() || it->second.get() != db_) return;
+  Db& d = *it->second;
+  if (--d.batchDepth > 0) return;
+  int rc = Exec(d.db, "RELEASE batch");
+  if (rc != SQLITE_OK) {
+    Exec(d.db, "ROLLBACK TO batch");
+    Exec(d.db, "RELEASE batch");
+    // The mirror holds the batch's changes: read the file afresh on the next access.
+    Recover(file_, rc, "commit a batch");
+    Close(file_);
+  }
+}
 
 // ---------------------------------------------------------------- values
 
@@ -530,11 +692,13 @@ std::vector<std::string> SaveStore::DeleteKeysWithPrefix(const std::string& pref
   for (auto it = d->values.lower_bound(prefix); it != d->values.end() && it->first.starts_with(prefix); ++it)
     keys.push_back(it->first);
   if (keys.empty()) return keys;
-  int rc = Exec(d->db, "BEGIN IMMEDIATE");
+  // A savepoint, so that it also nests inside a batch.
+  int rc = Exec(d->db, "SAVEPOINT prefix");
   for (size_t i = 0; i < keys.size() && rc == SQLITE_OK; ++i) rc = StepKey(d->del, keys[i]);
-  if (rc == SQLITE_OK) rc = Exec(d->db, "COMMIT");
+  if (rc == SQLITE_OK) rc = Exec(d->db, "RELEASE prefix");
   if (rc != SQLITE_OK) {
-    Exec(d->db, "ROLLBACK");
+    Exec(d->db, "ROLLBACK TO prefix");
+    Exec(d->db, "RELEASE prefix");
     Recover(file, rc, "delete keys");
     keys.clear();
     return keys;

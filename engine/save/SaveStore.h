@@ -2,7 +2,8 @@
 // The typed key-value save store with named files, one SQLite database per file in the save
 // folder. Every save is written through at once. A missing file answers "no key"; a value of
 // another type answers the default and logs an error; a file that is not a valid store is moved
-// aside (kept) and an empty one started, with an error logged.
+// aside (kept as found) and a new one started with the values that still read, with an error
+// logged. An open file is locked against other processes until it is closed.
 #include <filesystem>
 #include <string>
 #include <variant>
@@ -25,7 +26,29 @@ class SaveStore {
   static std::filesystem::path Folder();
   static void SetDefaultFile(const std::string& name);  // a store setting; "SaveFile.es3" unless set
   static const std::string& DefaultFile();
-  static void CloseAll();  // drops cached connections (tests; before moving the folder; before fork)
+  // Drops cached connections and forgets failures (tests; before moving the folder; before fork;
+  // when the game closes).
+  static void CloseAll();
+  // True once a file could not be opened (held by another process, say) or a change could not be
+  // written since CloseAll: the game's state has run ahead of its save.
+  static bool Failing();
+  // Moves the logged commits of every open file into the file itself. Commits never do, so that
+  // the cost falls at calm moments (a scene load).
+  static void Checkpoint();
+
+  // Saves and deletes on the file while one is alive commit together when the outermost ends,
+  // so a kill keeps all of them or none.
+  class Batch {
+   public:
+    explicit Batch(const std::string& file = DefaultFile());
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    std::string file_;
+    const void* db_ = nullptr;  // the open file it began on
+  };
 
   static void Save(const std::string& key, const SaveValue& value);
   static void Save(const std::string& key, const SaveValue& value, const std::string& file);

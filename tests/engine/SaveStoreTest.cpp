@@ -128,18 +128,70 @@ TEST_F(SaveStoreTest, EveryTypeRoundTripsBitExactly) {
   EXPECT_EQ(log().CountErrors(), 0u);
 }
 
-TEST_F(SaveStoreTest, EverySaveIsOnDiskAtOnce) {
-  SaveStore::Save("money", 12.5f, "shop.sav");
-  SaveStore::Save("day", 3, "shop.sav");
-  // Another connection, while ours stays open, sees both committed.
+// Runs `body` in a child process that is SIGKILLed as soon as the body returns, without closing
+// anything: what it saved must be on disk by then.
+template <class Body>
+void InAKilledChild(Body body) {
+  SaveStore::CloseAll();  // a connection must not cross a fork
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    body();
+    raise(SIGKILL);
+    _exit(3);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+}
+
+int RowsOnDisk(const fs::path& file) {
   sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open_v2((dir_ / "shop.sav").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-  sqlite3_stmt* st = nullptr;
-  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT count(*) FROM kv", -1, &st, nullptr), SQLITE_OK);
-  ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
-  EXPECT_EQ(sqlite3_column_int(st, 0), 2);
-  sqlite3_finalize(st);
+  int rows = -1;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT count(*) FROM kv", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+      rows = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+  }
   sqlite3_close(db);
+  return rows;
+}
+
+TEST_F(SaveStoreTest, EverySaveIsOnDiskAtOnce) {
+  InAKilledChild([] {
+    SaveStore::Save("money", 12.5f, "shop.sav");
+    SaveStore::Save("day", 3, "shop.sav");
+  });
+  EXPECT_EQ(RowsOnDisk(dir_ / "shop.sav"), 2);
+}
+
+TEST_F(SaveStoreTest, ABatchCommitsWholeOrNotAtAll) {
+  SaveStore::Save("money", 1.0f, "shop.sav");
+  InAKilledChild([] {
+    SaveStore::Batch batch("shop.sav");
+    SaveStore::Save("money", 701.0f, "shop.sav");
+    SaveStore::Save("marker", true, "shop.sav");
+    raise(SIGKILL);  // inside the batch
+  });
+  EXPECT_EQ(SaveStore::GetKeys("shop.sav"), Strings{"money"});
+  EXPECT_EQ(SaveStore::Load<float>("money", 0.0f, "shop.sav"), 1.0f);
+
+  InAKilledChild([] {
+    SaveStore::Batch batch("shop.sav");
+    {
+      SaveStore::Batch inner("shop.sav");  // nested: only the outer one commits
+      SaveStore::Save("money", 701.0f, "shop.sav");
+    }
+    SaveStore::Save("marker", true, "shop.sav");
+    SaveStore::Save("old.a", 1, "shop.sav");
+    SaveStore::DeleteKeysWithPrefix("old.", "shop.sav");
+  });
+  SaveStore::CloseAll();
+  EXPECT_EQ(SaveStore::GetKeys("shop.sav"), (Strings{"marker", "money"}));
+  EXPECT_EQ(SaveStore::Load<float>("money", 0.0f, "shop.sav"), 701.0f);
+  EXPECT_EQ(log().CountErrors(), 0u);
 }
 
 TEST_F(SaveStoreTest, KeysAndValuesAreDataNeverSql) {
@@ -269,6 +321,135 @@ TEST_F(SaveStoreTest, CorruptFileFoundByASaveKeepsTheSave) {
   SaveStore::CloseAll();
   EXPECT_EQ(SaveStore::Load<int>("day", 0, "slot.sav"), 2);
   EXPECT_EQ(ReadBytes(dir_ / "slot.sav.corrupt-1"), "not a store at all");
+}
+
+TEST_F(SaveStoreTest, AFlippedHeaderBitNeverStopsTheShopSaving) {
+  for (int i = 0; i < 20; ++i) SaveStore::Save("key" + std::to_string(i), i, "slot.sav");
+  SaveStore::Save("money", 12.5f, "slot.sav");
+  SaveStore::CloseAll();
+  const std::string good = ReadBytes(dir_ / "slot.sav");
+  // Byte 18 is the write version (above 2 SQLite only reads the file), 44 to 47 the schema format.
+  for (int byte : {18, 44, 45, 46, 47}) {
+    for (int bit = 0; bit < 8; ++bit) {
+      SCOPED_TRACE("byte " + std::to_string(byte) + " bit " + std::to_string(bit));
+      SaveStore::CloseAll();
+      for (const auto& name : FilesInFolder()) fs::remove(dir_ / name);
+      std::string damaged = good;
+      damaged[size_t(byte)] = char(damaged[size_t(byte)] ^ (1 << bit));
+      WriteBytes(dir_ / "slot.sav", damaged);
+      log().Clear();
+
+      const int day = SaveStore::Load<int>("key7", -1, "slot.sav");
+      SaveStore::Save("day", 4, "slot.sav");
+      EXPECT_FALSE(SaveStore::Failing());
+      SaveStore::CloseAll();
+      EXPECT_EQ(SaveStore::Load<int>("day", 0, "slot.sav"), 4) << "the shop saves again";
+      EXPECT_EQ(day, 7) << "the values still there are carried over";
+      EXPECT_EQ(SaveStore::Load<float>("money", 0.0f, "slot.sav"), 12.5f);
+      EXPECT_EQ(SaveStore::GetKeys("slot.sav").size(), 22u);
+      if (fs::exists(dir_ / "slot.sav.corrupt-1")) {
+        EXPECT_TRUE(ReadBytes(dir_ / "slot.sav.corrupt-1") == damaged) << "kept as found";
+        for (const auto& name : FilesInFolder()) EXPECT_EQ(name.find(".read"), std::string::npos) << "the copy read is removed";
+        EXPECT_TRUE(log().Contains("slot.sav is not a valid save file", eng::LogLevel::Error));
+      } else {
+        EXPECT_EQ(log().CountErrors(), 0u);
+      }
+    }
+  }
+}
+
+TEST_F(SaveStoreTest, AFileMovedAsideKeepsItsLogUnreplayed) {
+  for (int i = 0; i < 300; ++i) SaveStore::Save("key" + std::to_string(i), std::string(200, 'x'), "slot.sav");
+  SaveStore::CloseAll();
+  // Later commits still in the log, as after a kill.
+  std::string db, wal;
+  InAKilledChild([] {
+    for (int i = 0; i < 5; ++i) SaveStore::Save("key0", std::string(200, char('a' + i)), "slot.sav");
+  });
+  db = ReadBytes(dir_ / "slot.sav");
+  wal = ReadBytes(dir_ / "slot.sav-wal");
+  ASSERT_GT(wal.size(), 0u);
+  // Damage the last page, which the log does not hold.
+  std::mt19937 gen(3);
+  for (size_t i = db.size() - 4096; i < db.size(); ++i) db[i] = char(gen());
+  WriteBytes(dir_ / "slot.sav", db);
+  fs::remove(dir_ / "slot.sav-shm");
+
+  EXPECT_FALSE(SaveStore::KeyExists("key0", "slot.sav"));
+  SaveStore::Save("day", 1, "slot.sav");
+  SaveStore::CloseAll();
+  EXPECT_TRUE(ReadBytes(dir_ / "slot.sav.corrupt-1") == db) << "nothing of the log was written into it";
+  EXPECT_TRUE(ReadBytes(dir_ / "slot.sav.corrupt-1-wal") == wal);
+  EXPECT_EQ(SaveStore::GetKeys("slot.sav"), Strings{"day"});
+}
+
+// Another process holds the file as an open store does: its lock is taken and kept.
+TEST_F(SaveStoreTest, AFileHeldByAnotherProcessIsTriedOnceAndReported) {
+  SaveStore::Save("day", 2, "slot.sav");
+  SaveStore::CloseAll();
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    sqlite3* db = nullptr;
+    sqlite3_open((dir_ / "slot.sav").c_str(), &db);
+    sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr, nullptr);
+    char c = 1;
+    if (write(ready[1], &c, 1) != 1) _exit(3);
+    pause();
+  }
+  struct Reaper {
+    pid_t pid;
+    ~Reaper() {
+      if (pid > 0 && kill(pid, SIGKILL) == 0) waitpid(pid, nullptr, 0);
+    }
+  } reaper{child};
+  close(ready[1]);
+  char c = 0;
+  ASSERT_EQ(read(ready[0], &c, 1), 1);
+  close(ready[0]);
+
+  log().Clear();
+  EXPECT_FALSE(SaveStore::Failing());
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(SaveStore::Load<int>("day", -1, "slot.sav"), -1);
+  SaveStore::Save("day", 3, "slot.sav");
+  EXPECT_FALSE(SaveStore::KeyExists("day", "slot.sav"));
+  EXPECT_TRUE(SaveStore::Failing());
+  EXPECT_EQ(log().CountErrors(), 1u) << "one try, one report";
+  EXPECT_TRUE(log().Contains("cannot read slot.sav", eng::LogLevel::Error));
+  EXPECT_FALSE(fs::exists(dir_ / "slot.sav.corrupt-1")) << "a held file is no damaged file";
+
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  reaper.pid = 0;
+  SaveStore::CloseAll();  // a new session tries again
+  EXPECT_FALSE(SaveStore::Failing());
+  EXPECT_EQ(SaveStore::Load<int>("day", -1, "slot.sav"), 2);
+  // While the store holds the file, no other connection can read it under the mirror.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open_v2((dir_ / "slot.sav").c_str(), &other, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(other, "SELECT count(*) FROM kv", nullptr, nullptr, nullptr) & 0xFF, SQLITE_BUSY);
+  sqlite3_close(other);
+}
+
+TEST_F(SaveStoreTest, CommitsOnlyAppendToTheLogAndACheckpointMovesThemIntoTheFile) {
+  const fs::path wal = dir_ / "slot.sav-wal";
+  for (int i = 0; i < 3000; ++i) SaveStore::Save("key" + std::to_string(i % 100), std::to_string(i) + std::string(100, 'x'), "slot.sav");
+  // Far past the 1000 pages at which SQLite would checkpoint inside a commit by itself.
+  EXPECT_GT(fs::file_size(wal), 1000u * 4096u);
+  SaveStore::Checkpoint();
+  // The file alone, without its log, now holds every key.
+  fs::copy_file(dir_ / "slot.sav", dir_ / "copy.sav");
+  EXPECT_EQ(RowsOnDisk(dir_ / "copy.sav"), 100);
+  const auto logSize = fs::file_size(wal);
+  SaveStore::Save("day", 1, "slot.sav");
+  EXPECT_EQ(fs::file_size(wal), logSize) << "the log starts over instead of growing";
+  SaveStore::CloseAll();
+  EXPECT_FALSE(fs::exists(wal)) << "closing checkpoints and removes the log";
+  EXPECT_EQ(SaveStore::GetKeys("slot.sav").size(), 101u);
+  EXPECT_EQ(log().CountErrors(), 0u);
 }
 
 // The child writes values that carry their own check, so a torn value would show.
