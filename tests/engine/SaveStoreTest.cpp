@@ -19,6 +19,7 @@
 #include <limits>
 #include <random>
 
+#include "FileHolder.h"
 #include "engine/core/Engine.h"
 
 namespace {
@@ -387,29 +388,8 @@ TEST_F(SaveStoreTest, AFileMovedAsideKeepsItsLogUnreplayed) {
 TEST_F(SaveStoreTest, AFileHeldByAnotherProcessIsTriedOnceAndReported) {
   SaveStore::Save("day", 2, "slot.sav");
   SaveStore::CloseAll();
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    sqlite3* db = nullptr;
-    sqlite3_open((dir_ / "slot.sav").c_str(), &db);
-    sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr, nullptr);
-    char c = 1;
-    if (write(ready[1], &c, 1) != 1) _exit(3);
-    pause();
-  }
-  struct Reaper {
-    pid_t pid;
-    ~Reaper() {
-      if (pid > 0 && kill(pid, SIGKILL) == 0) waitpid(pid, nullptr, 0);
-    }
-  } reaper{child};
-  close(ready[1]);
-  char c = 0;
-  ASSERT_EQ(read(ready[0], &c, 1), 1);
-  close(ready[0]);
+  FileHolder other(dir_ / "slot.sav");
+  ASSERT_TRUE(other.holding());
 
   log().Clear();
   EXPECT_FALSE(SaveStore::Failing());
@@ -421,17 +401,15 @@ TEST_F(SaveStoreTest, AFileHeldByAnotherProcessIsTriedOnceAndReported) {
   EXPECT_TRUE(log().Contains("cannot read slot.sav", eng::LogLevel::Error));
   EXPECT_FALSE(fs::exists(dir_ / "slot.sav.corrupt-1")) << "a held file is no damaged file";
 
-  kill(child, SIGKILL);
-  waitpid(child, nullptr, 0);
-  reaper.pid = 0;
+  other.Release();
   SaveStore::CloseAll();  // a new session tries again
   EXPECT_FALSE(SaveStore::Failing());
   EXPECT_EQ(SaveStore::Load<int>("day", -1, "slot.sav"), 2);
   // While the store holds the file, no other connection can read it under the mirror.
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open_v2((dir_ / "slot.sav").c_str(), &other, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-  EXPECT_EQ(sqlite3_exec(other, "SELECT count(*) FROM kv", nullptr, nullptr, nullptr) & 0xFF, SQLITE_BUSY);
-  sqlite3_close(other);
+  sqlite3* reader = nullptr;
+  ASSERT_EQ(sqlite3_open_v2((dir_ / "slot.sav").c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(reader, "SELECT count(*) FROM kv", nullptr, nullptr, nullptr) & 0xFF, SQLITE_BUSY);
+  sqlite3_close(reader);
 }
 
 TEST_F(SaveStoreTest, CommitsOnlyAppendToTheLogAndACheckpointMovesThemIntoTheFile) {
@@ -483,12 +461,7 @@ TEST_F(SaveStoreTest, KillDuringWritesLeavesAReadableStore) {
     }
   }
   // A failed assertion below must not leave the child writing.
-  struct Reaper {
-    pid_t pid;
-    ~Reaper() {
-      if (pid > 0 && kill(pid, SIGKILL) == 0) waitpid(pid, nullptr, 0);
-    }
-  } reaper{child};
+  ChildReaper reaper{child};
   close(ready[1]);
   char c = 0;
   ASSERT_EQ(read(ready[0], &c, 1), 1);
