@@ -36,7 +36,7 @@ void BuildSummary(ShopScene& s) {
   d->UnsatisfiedCustomer = line("UnsatisfiedCustomer");
   d->Rent = line("Rent");
   d->Utillity = line("Utillity");
-  eng::Button* restart = AddButton(panel, "Restart", "Start next day", {0.5f, 1.0f}, {0.0f, -80.0f}, {460.0f, 110.0f});
+  eng::Button* restart = AddButton(panel, "Restart", "Start next day", {0.5f, 1.0f}, {0.0f, -80.0f}, {460.0f, 120.0f});
   restart->onClick.AddPersistentListener(d, "Restart");
   panel->SetActive(false);
   s.globals->nextDay = panel;
@@ -62,7 +62,7 @@ void BuildDebugEndDay(ShopScene& s) {
   eng::GameObject* panel = eng::E().Find("DebugPanel", true);
   if (!panel) return;
   // The day-end rule's two steps, so a day can be ended before customers exist.
-  eng::Button* end = AddButton(panel, "DebugEndDay", "End day", {0.0f, 0.0f}, {480.0f, 40.0f}, {200.0f, 56.0f});
+  eng::Button* end = AddButton(panel, "DebugEndDay", "End day", {0.0f, 0.0f}, {1060.0f, 410.0f}, {300.0f, 120.0f});
   const eng::Ref<GlobalVariables> hub(s.globals);
   const eng::ObjRef panelRef = panel->self();
   end->onClick.AddPersistentListener([hub, panelRef] {

@@ -47,6 +47,13 @@ eng::InputField* AddInputField(eng::GameObject* parent, const std::string& name,
   return f;
 }
 
+eng::GameObject* AddScreenPanel(eng::GameObject* parent, const std::string& name) {
+  eng::GameObject* g = AddPanel(parent, name, {0.5f, 0.5f}, {0.0f, 0.0f}, {eng::kReferenceWidth, eng::kReferenceHeight},
+                                {0.07f, 0.08f, 0.11f, 1.0f});
+  g->GetComponent<eng::Image>()->raycastTarget = true;
+  return g;
+}
+
 eng::GameObject* AddLoadingScreen(eng::GameObject* parent, const std::string& canvasName, int sortOrder) {
   eng::GameObject* canvas = eng::E().CreateObject(canvasName, parent);
   canvas->AddComponent<eng::Canvas>()->sortOrder = sortOrder;

@@ -24,6 +24,9 @@ eng::Button* AddButton(eng::GameObject* parent, const std::string& name, const s
                        glm::vec2 pos, glm::vec2 size);
 eng::InputField* AddInputField(eng::GameObject* parent, const std::string& name, const std::string& placeholder,
                                glm::vec2 anchor, glm::vec2 pos, glm::vec2 size);
+// A screen that covers the whole reference screen in an opaque colour and takes every touch on
+// it, so nothing under it can be pressed.
+eng::GameObject* AddScreenPanel(eng::GameObject* parent, const std::string& name);
 // A full-screen "Loading..." on a canvas of its own; returns the canvas.
 eng::GameObject* AddLoadingScreen(eng::GameObject* parent, const std::string& canvasName, int sortOrder);
 

@@ -54,10 +54,10 @@ InventoryClass BuildEraser(ShopScene& s) {
 
 void BuildToolButtons(ShopScene& s, InventoryHandler* inv) {
   const eng::Ref<InventoryHandler> ref(inv);
-  eng::Button* eraser = AddButton(s.hud.root, "EraserButton", "Eraser", {1.0f, 0.0f}, {-330.0f, 190.0f},
-                                  {190.0f, 110.0f});
+  eng::Button* eraser = AddButton(s.hud.root, "EraserButton", "Eraser", {1.0f, 0.0f}, {-345.0f, 210.0f},
+                                  {210.0f, 120.0f});
   eraser->onClick.AddPersistentListener([ref] { ref->FetchInventoryItem(Raycasting::kEraser); }, inv);
-  eng::Button* hand = AddButton(s.hud.root, "EmptyHand", "Hand", {1.0f, 0.0f}, {-120.0f, 190.0f}, {190.0f, 110.0f});
+  eng::Button* hand = AddButton(s.hud.root, "EmptyHand", "Hand", {1.0f, 0.0f}, {-130.0f, 210.0f}, {210.0f, 120.0f});
   hand->onClick.AddPersistentListener(inv, "EmptyHand");
   s.globals->EraserButton = eraser;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 
 namespace eng {
+class Image;
 class Text;
 }
 
@@ -13,6 +14,7 @@ class BasketOrderData : public eng::Behaviour<BasketOrderData> {
   std::string ItemID;
   eng::Ref<eng::Text> ItemName;             // item id + " x" + quantity
   eng::Ref<eng::Text> ItemCalculatedPrice;  // "$" + line price
+  eng::Ref<eng::Image> ItemImage;           // the item's picture, the card's sprite
   float Price = 0.0f;                       // unit price times quantity
   float Quanity = 0.0f;                     // always 1 for a furniture line
   std::string MyItemType;

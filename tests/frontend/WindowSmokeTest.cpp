@@ -21,6 +21,8 @@
 
 #include <stb_image.h>
 
+#include "engine/save/SaveStore.h"
+
 extern char** environ;
 
 namespace {
@@ -169,7 +171,8 @@ double Difference(const Image& img, Region a, Region b) {
 
 // Runs the game under a fresh virtual display with extra flags, takes frame `frames` and checks
 // it shows a drawn world with the HUD over it.
-void CheckScreenshot(std::vector<std::string> flags, int frames) {
+// A returning player: the save already has the new-game marker, so the name panel stays away.
+void CheckScreenshot(std::vector<std::string> flags, int frames, bool returningPlayer = false) {
   VirtualDisplay x;
   ASSERT_FALSE(x.display().empty()) << "Xvfb did not start (install xvfb)";
   auto dir = std::filesystem::temp_directory_path() / ("cs_smoke_" + std::to_string(getpid()));
@@ -177,6 +180,11 @@ void CheckScreenshot(std::vector<std::string> flags, int frames) {
   std::filesystem::create_directories(dir);
   std::string png = (dir / "frame.png").string();
   std::string err = (dir / "stderr.txt").string();
+  if (returningPlayer) {
+    eng::SaveStore::SetFolder(dir / "save");
+    eng::SaveStore::Save("Tutorial", false);
+    eng::SaveStore::CloseAll();
+  }
   flags.insert(flags.end(), {"--save-dir", (dir / "save").string(), "--screenshot", png, "--frames",
                              std::to_string(frames)});
 
@@ -219,8 +227,8 @@ void CheckScreenshot(std::vector<std::string> flags, int frames) {
 
 TEST(WindowSmokeTest, TestRoomShowsTheLitRoomAndTheHud) { CheckScreenshot({"--scene", "TestRoom"}, 5); }
 
-// The game as a player starts it: the loading screen (a second), the shop under its loading
-// overlay (5 s), then the shop and its HUD.
-TEST(WindowSmokeTest, GameStartsIntoTheShopWithItsHud) { CheckScreenshot({}, 420); }
+// The game as a returning player starts it: the loading screen (a second), the shop under its
+// loading overlay (5 s), then the shop and its HUD.
+TEST(WindowSmokeTest, GameStartsIntoTheShopWithItsHud) { CheckScreenshot({}, 420, true); }
 
 }  // namespace
