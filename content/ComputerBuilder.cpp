@@ -53,9 +53,11 @@ void BuildTabs(eng::GameObject* panel, ShopScene& s) {
     ShopID* tab = b->gameObject()->AddComponent<ShopID>();
     tab->sideBarSprite = {"tab_inactive", "tab_active"};
     tab->scrollData = tabs;
-    tab->SideBar = AddPanel(b->gameObject(), "SideBar", {0.0f, 0.5f}, {8.0f, 0.0f}, {12.0f, 120.0f},
-                            {0.08f, 0.93f, 0.0f, 1.0f})
-                       ->GetComponent<eng::Image>();
+    // The tab's marker covers the tab: the active sprite draws it selected, the other not at all.
+    eng::GameObject* marker = AddPanel(b->gameObject(), "SideBar", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f},
+                                       {0.08f, 0.93f, 0.0f, 1.0f});
+    marker->GetComponent<eng::RectTransform>()->Stretch();
+    tab->SideBar = marker->GetComponent<eng::Image>();
     b->onClick.AddPersistentListener(tab, "ActiveShop");
 
     eng::GameObject* view = AddPanel(panel, "CardList " + type, kTopLeft, {855.0f, 605.0f}, {970.0f, 910.0f},

@@ -36,11 +36,11 @@ void BuildToastArea(ShopScene& s) {
   canvas->AddComponent<eng::RectTransform>()->Stretch();
   eng::GameObject* area = eng::E().CreateObject("Notifications", canvas);
   s.hud.toasts = area->AddComponent<eng::RectTransform>();
-  s.hud.toasts->Place({0.5f, 0.0f}, {0.0f, 340.0f}, {900.0f, 440.0f});
+  // One column under the shop name and its clock, above the crosshair, clear of the side controls.
+  s.hud.toasts->Place({0.5f, 0.0f}, {0.0f, 160.0f + 165.0f}, {900.0f, 330.0f});
   ToastStack* stack = area->AddComponent<ToastStack>();
   const TuningFile::Toasts& t = Data().tuning.toasts;
   stack->lifeSeconds = t.lifeSeconds;
-  stack->riseDistance = t.riseDistance;
   stack->fadeSeconds = t.fadeSeconds;
   stack->maxVisible = t.maxVisible;
 }

@@ -29,17 +29,18 @@ void ToastStack::Update() {
     }
     live.push_back({g, t});
   }
-  // Children are kept in creation order: the last one is the newest.
-  const int n = int(live.size());
-  for (int i = 0; i < n; ++i) {
-    auto [g, t] = live[size_t(i)];
-    const int fromNewest = n - 1 - i;
-    const bool shown = fromNewest < maxVisible;
+  // Children are kept in creation order: the last maxVisible are the newest and show.
+  const size_t firstShown = live.size() > size_t(std::max(0, maxVisible)) ? live.size() - size_t(std::max(0, maxVisible)) : 0;
+  for (size_t i = 0; i < live.size(); ++i) {
+    auto [g, t] = live[i];
+    const bool shown = i >= firstShown;
     if (g->activeSelf() != shown) g->SetActive(shown);
     const float age = float(now - t->born);
-    const float rise = riseDistance * std::clamp(age / lifeSeconds, 0.0f, 1.0f);
-    g->localPosition.y = -float(fromNewest) * spacing - rise;
     const float fadeStart = lifeSeconds - fadeSeconds;
     SetAlpha(g, age <= fadeStart || fadeSeconds <= 0.0f ? 1.0f : std::clamp((lifeSeconds - age) / fadeSeconds, 0.0f, 1.0f));
   }
+  // The newest on top; toasts of one frame (a burst) keep the order they were sent in.
+  std::vector<std::pair<eng::GameObject*, Toast*>> column(live.begin() + std::ptrdiff_t(firstShown), live.end());
+  std::stable_sort(column.begin(), column.end(), [](const auto& a, const auto& b) { return a.second->born > b.second->born; });
+  for (size_t slot = 0; slot < column.size(); ++slot) column[slot].first->localPosition.y = float(slot) * spacing;
 }
