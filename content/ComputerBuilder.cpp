@@ -15,7 +15,6 @@
 #include "engine/ui/ContentList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputBlocker.h"
-#include "engine/ui/ModalScreen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -148,12 +147,8 @@ void BuildComputer(ShopScene& s) {
   blocker->SetActive(false);
 
   // Above the blocker: the screen can be closed while an order is delivered.
-  eng::Button* close = AddButton(panel, "CloseComputer", "Close", kTopLeft, {1790.0f, 75.0f}, {220.0f, 120.0f});
-  panel->AddComponent<eng::ModalScreen>()->closeButton = close;
-  eng::ObjRef panelRef = panel->self();
-  close->onClick.AddPersistentListener([panelRef] {
-    if (eng::GameObject* p = panelRef.get()) p->SetActive(false);
-  }, basket);
+  AddCloseButton(panel, "CloseComputer", basket);
+  const eng::ObjRef panelRef = panel->self();
   panel->SetActive(false);
 
   eng::Button* open = AddButton(s.hud.root, "OpenComputer", "Computer", kTopLeft, {190.0f, 245.0f}, {340.0f, 120.0f});

@@ -48,6 +48,7 @@ void BuildCard() {
   eng::InputField* field = AddInputField(adding, "Amount", "0", {0.5f, 0.5f}, {0.0f, 0.0f}, {90.0f, 120.0f});
   field->interactable = false;  // shows the amount; the buttons change it
   eng::Button* plus = AddButton(adding, "Plus", "+", {0.5f, 0.5f}, {100.0f, 0.0f}, {100.0f, 120.0f});
+  for (eng::Button* b : {minus, plus}) b->gameObject()->FindChild("Text")->GetComponent<eng::Text>()->fontSize = 64.0f;
   minus->onClick.AddPersistentListener(s, "Decrease");
   plus->onClick.AddPersistentListener(s, "Increase");
   s->Adding = adding;

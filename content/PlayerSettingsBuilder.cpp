@@ -5,7 +5,6 @@
 #include "content/ShopScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/ModalScreen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "player/FPK_CameraController.h"
@@ -41,12 +40,8 @@ void BuildPlayerSettings(ShopScene& s) {
   sens->cameraController = s.globals->cameraController;
   sens->mouseLook = s.shop->shopMouse;
 
-  eng::Button* close = AddButton(panel, "CloseSettings", "Close", {1.0f, 0.0f}, {-130.0f, 75.0f}, {220.0f, 120.0f});
-  panel->AddComponent<eng::ModalScreen>()->closeButton = close;
-  eng::ObjRef panelRef = panel;
-  close->onClick.AddPersistentListener([panelRef] {
-    if (eng::GameObject* p = panelRef.get()) p->SetActive(false);
-  }, sens);
+  AddCloseButton(panel, "CloseSettings", sens);
+  const eng::ObjRef panelRef = panel->self();
   panel->SetActive(false);
 
   eng::Button* open = AddButton(s.hud.root, "SettingsButton", "Settings", {1.0f, 0.0f}, {-130.0f, 75.0f},

@@ -7,7 +7,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/ModalScreen.h"
 #include "engine/ui/Text.h"
 #include "shop_state/GlobalVariables.h"
 #include "stock/DebugSpawner.h"
@@ -42,12 +41,8 @@ void BuildDebugPanel(ShopScene& s, SpawnBox* spawner) {
   thousand->onClick.AddPersistentListener([ref] { ref->GiveMoney(1000.0f); }, d);
   d->resultText = AddLabel(panel, "DebugResult", "", kTopLeft, {660.0f, 740.0f}, {1200.0f, 130.0f}, 36.0f);
   d->resultText->richText = false;  // it quotes what was typed into the fields
-  eng::Button* close = AddButton(panel, "CloseDebug", "Close", kTopLeft, {1790.0f, 75.0f}, {220.0f, 120.0f});
-  panel->AddComponent<eng::ModalScreen>()->closeButton = close;
-  eng::ObjRef panelRef = panel->self();
-  close->onClick.AddPersistentListener([panelRef] {
-    if (eng::GameObject* p = panelRef.get()) p->SetActive(false);
-  }, d);
+  AddCloseButton(panel, "CloseDebug", d);
+  const eng::ObjRef panelRef = panel->self();
   // The fixture ghosts join the panel with build mode.
   panel->SetActive(false);
 

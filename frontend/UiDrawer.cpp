@@ -147,7 +147,7 @@ void DrawInputField(const Ctx& c, const eng::InputField& f, const eng::Rect& r, 
                   shown.c_str());
   if (f.isFocused() && std::fmod(c.time, 1.0) < 0.55) {
     const float cx = empty ? a.x + pad : x + w + 1.0f;
-    c.dl->AddLine({cx, y}, {cx, y + px}, Faded(IM_COL32(20, 20, 20, 255), fade), std::max(1.0f, 2.0f * u));
+    c.dl->AddLine({cx, y}, {cx, y + px}, Faded(IM_COL32(20, 20, 20, 255), fade), std::max(2.0f, 3.0f * u));
   }
   c.dl->PopClipRect();
 }
