@@ -170,9 +170,18 @@ void DrawScrollBar(const Ctx& c, const eng::ScrollView& sv, const eng::Rect& r, 
 void DrawUi(ImDrawList* dl, const Fonts& fonts, const UiScale& scale, const PointerView& pointer, double realtime,
             const ItemIcons* icons) {
   Ctx c{dl, fonts, scale, pointer, realtime, icons};
-  // Scroll bars go over the content they scroll.
+  // A scroll bar goes over the content it scrolls and under whatever is drawn after that content
+  // (a later screen): it is drawn when the draw order leaves the view's subtree.
   std::vector<std::pair<const eng::ScrollView*, eng::UiModule::DrawItem>> bars;
+  auto drawBar = [&] {
+    const auto& [sv, item] = bars.back();
+    dl->PushClipRect(scale.Min(item.clip), scale.Max(item.clip), true);
+    DrawScrollBar(c, *sv, item.rect, item.alpha);
+    dl->PopClipRect();
+    bars.pop_back();
+  };
   for (const eng::UiModule::DrawItem& item : eng::Engine::Get().Get<eng::UiModule>().DrawList()) {
+    while (!bars.empty() && !item.object->IsChildOf(bars.back().second.object)) drawBar();
     if (item.clip.w <= 0.0f || item.clip.h <= 0.0f) continue;
     const eng::GameObject* g = item.object;
     const eng::Rect& r = item.rect;
@@ -190,11 +199,7 @@ void DrawUi(ImDrawList* dl, const Fonts& fonts, const UiScale& scale, const Poin
     if (const auto* sv = Enabled<eng::ScrollView>(g)) bars.emplace_back(sv, item);
     dl->PopClipRect();
   }
-  for (const auto& [sv, item] : bars) {
-    dl->PushClipRect(scale.Min(item.clip), scale.Max(item.clip), true);
-    DrawScrollBar(c, *sv, item.rect, item.alpha);
-    dl->PopClipRect();
-  }
+  while (!bars.empty()) drawBar();
 }
 
 }  // namespace fe
