@@ -118,7 +118,7 @@ void BuildHud(ShopScene& s) {
   s.hud.root = hud;
 
   eng::GameObject* money = AddPanel(hud, "MoneyPanel", {0.0f, 0.0f}, {190.0f, 70.0f}, {340.0f, 90.0f},
-                                    {0.05f, 0.3f, 0.12f, 0.85f});
+                                    {0.05f, 0.3f, 0.12f, 0.95f});
   s.hud.balanceText = AddLabel(money, "balanceText", "0.00$", {0.5f, 0.5f}, {0.0f, 0.0f}, {320.0f, 80.0f}, 46.0f);
   s.hud.shopName = AddLabel(hud, "ShopName", "My Shop", {0.5f, 0.0f}, {0.0f, 60.0f}, {800.0f, 80.0f}, 48.0f);
   s.hud.shopName->richText = false;  // the player typed it: "<size=900>" is part of the name

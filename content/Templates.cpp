@@ -19,7 +19,7 @@ void BuildToastTemplate() {
   toast->AddComponent<Toast>();
   eng::GameObject* panel = e.CreateObject("Panel", toast);
   panel->AddComponent<eng::RectTransform>()->Stretch();
-  panel->AddComponent<eng::Image>()->color = {0.08f, 0.09f, 0.12f, 0.9f};
+  panel->AddComponent<eng::Image>()->color = {0.08f, 0.09f, 0.12f, 0.95f};
   eng::GameObject* label = e.CreateObject("Label", panel);
   label->AddComponent<eng::RectTransform>()->Stretch();
   eng::Text* text = label->AddComponent<eng::Text>();

@@ -15,7 +15,7 @@ namespace content {
 void BuildXPBar(ShopScene& s) {
   eng::GameObject* hud = s.hud.root;
   eng::GameObject* bar = AddPanel(hud, "XPBar", {0.0f, 0.0f}, {190.0f, 145.0f}, {340.0f, 52.0f},
-                                  {0.08f, 0.09f, 0.12f, 0.85f});
+                                  {0.08f, 0.09f, 0.12f, 0.95f});
   auto* wobble = bar->AddComponent<eng::Animator>();
   wobble->AddState("Still", 1.0f, false);
   wobble->AddState("FillWooble", 0.35f, false).pose = [](eng::GameObject& obj, float t) {
