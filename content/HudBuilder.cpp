@@ -37,12 +37,15 @@ void BuildToastArea(ShopScene& s) {
   eng::GameObject* area = eng::E().CreateObject("Notifications", canvas);
   s.hud.toasts = area->AddComponent<eng::RectTransform>();
   // One column under the shop name and its clock, above the crosshair, clear of the side controls.
-  s.hud.toasts->Place({0.5f, 0.0f}, {0.0f, 160.0f + 165.0f}, {900.0f, 330.0f});
+  s.hud.toasts->Place({0.5f, 0.0f}, {0.0f, 160.0f + 165.0f}, {780.0f, 330.0f});
   ToastStack* stack = area->AddComponent<ToastStack>();
   const TuningFile::Toasts& t = Data().tuning.toasts;
   stack->lifeSeconds = t.lifeSeconds;
   stack->fadeSeconds = t.fadeSeconds;
   stack->maxVisible = t.maxVisible;
+  // Over a full-screen screen: into its title band (y 10 to 136), between its title and its buttons.
+  stack->screenLift = 150.0f;
+  stack->maxOverScreen = 2;
 }
 
 // Three slots up the right edge, where the right thumb rests; buttons that can show together

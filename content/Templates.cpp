@@ -14,7 +14,7 @@ namespace {
 void BuildToastTemplate() {
   eng::Engine& e = eng::E();
   eng::GameObject* toast = e.CreateTemplate("Toast");
-  toast->AddComponent<eng::RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 0.0f}, {900.0f, 60.0f});
+  toast->AddComponent<eng::RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 0.0f}, {780.0f, 60.0f});
   toast->GetComponent<eng::RectTransform>()->pivot = {0.5f, 0.0f};
   toast->AddComponent<Toast>();
   eng::GameObject* panel = e.CreateObject("Panel", toast);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiModule.h"
 #include "shop_state/Toast.h"
 
 namespace {
@@ -29,8 +30,10 @@ void ToastStack::Update() {
     }
     live.push_back({g, t});
   }
-  // Children are kept in creation order: the last maxVisible are the newest and show.
-  const size_t firstShown = live.size() > size_t(std::max(0, maxVisible)) ? live.size() - size_t(std::max(0, maxVisible)) : 0;
+  // Children are kept in creation order: the last ones are the newest and show.
+  const bool overScreen = eng::E().Get<eng::UiModule>().TopModal() != nullptr;
+  const size_t visible = size_t(std::max(0, overScreen ? std::min(maxVisible, maxOverScreen) : maxVisible));
+  const size_t firstShown = live.size() > visible ? live.size() - visible : 0;
   for (size_t i = 0; i < live.size(); ++i) {
     auto [g, t] = live[i];
     const bool shown = i >= firstShown;
@@ -42,5 +45,6 @@ void ToastStack::Update() {
   // The newest on top; toasts of one frame (a burst) keep the order they were sent in.
   std::vector<std::pair<eng::GameObject*, Toast*>> column(live.begin() + std::ptrdiff_t(firstShown), live.end());
   std::stable_sort(column.begin(), column.end(), [](const auto& a, const auto& b) { return a.second->born > b.second->born; });
-  for (size_t slot = 0; slot < column.size(); ++slot) column[slot].first->localPosition.y = float(slot) * spacing;
+  const float top = overScreen ? -screenLift : 0.0f;
+  for (size_t slot = 0; slot < column.size(); ++slot) column[slot].first->localPosition.y = top + float(slot) * spacing;
 }

@@ -30,7 +30,7 @@ std::vector<std::string> ShownToasts() {
 }  // namespace
 
 TEST(Toasts, SeveralInOneFrameAllShowInCallOrderEachWithTheChime) {
-  Harness h;
+  Harness h(ReturningPlayer());  // no name panel: the HUD's full column
   ASSERT_TRUE(h.Start());
   h.State();  // forget what the load did
   Toasts().ShowNotification("CLOSE SHOP TO MOVE SHELF!");
@@ -45,7 +45,7 @@ TEST(Toasts, SeveralInOneFrameAllShowInCallOrderEachWithTheChime) {
 }
 
 TEST(Toasts, ABurstShowsTheNewestAndEveryToastRemovesItself) {
-  Harness h;
+  Harness h(ReturningPlayer());
   ASSERT_TRUE(h.Start());
   for (int i = 0; i < 8; ++i) Toasts().ShowNotification("toast " + std::to_string(i));
   h.Frames(1);
@@ -273,4 +273,34 @@ TEST(Toasts, OneColumnUnderTheShopNameNewestFirst) {
         EXPECT_FALSE(overlap(r, o)) << text << " over " << other;
       }
   }
+}
+
+// Over the computer the column rises into the screen's title band: two toasts at most, over none
+// of its buttons, none over another.
+TEST(Toasts, OverAFullScreenScreenTheyKeepToItsTitleBand) {
+  Harness h(ReturningPlayer());
+  ASSERT_TRUE(h.Start());
+  ASSERT_TRUE(h.Press("OpenComputer")) << h.error;
+  h.Wait(0.3f);
+  for (const char* text : {"one", "two", "three"}) Toasts().ShowNotification(text);
+  h.Frames(1);
+  std::vector<eng::Rect> strips, buttons;
+  for (const auto& item : eng::E().Get<eng::UiModule>().DrawList()) {
+    if (item.object->name == "Label" && item.object->GetComponent<eng::Text>()) strips.push_back(item.rect);
+    if (const auto* s = item.object->GetComponent<eng::Selectable>(); s && s->IsInteractable()) buttons.push_back(item.rect);
+  }
+  ASSERT_EQ(strips.size(), 2u);
+  ASSERT_GT(buttons.size(), 10u);
+  auto overlap = [](const eng::Rect& a, const eng::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+  };
+  EXPECT_FALSE(overlap(strips[0], strips[1]));
+  for (const eng::Rect& r : strips) {
+    EXPECT_GE(r.y, 0.0f);
+    for (const eng::Rect& b : buttons) {
+      EXPECT_FALSE(overlap(r, b)) << "a toast at y " << r.y << " over a button at " << b.x << ", " << b.y;
+    }
+  }
+  ASSERT_TRUE(h.Key("Escape"));
+  EXPECT_EQ(ShownToasts().size(), 3u) << "back on the HUD the column shows them all";
 }
