@@ -1,7 +1,7 @@
 // The aimable kinds the look-ray binds, one entry per layer. Each owner of an aimable class adds
 // its entry here when its class lands, naming its component and the operations of its buttons:
 //   6  stock box       BoxDataHolder:      use PickUp, drop DropObjectStart, dropping dropinProgress,
-//                                          itemId secretItemId
+//                                          itemId secretItemId, units its occupied slots
 //   8  shelf bar       ShelfData:          fillPrompt promptChildren, erasePrompt promptErase
 //   11 shelf unit      ShelfDataHolder:    use MoveShelf
 //   12 furniture box   BigBoxDataHolder:   use Unpack
@@ -18,6 +18,7 @@
 #include "stock/BoxDataHolder.h"
 #include "stock/ShelfData.h"
 #include "stock/ShelfDataHolder.h"
+#include "stock/SlotListener.h"
 
 namespace content {
 
@@ -29,6 +30,12 @@ void RegisterAimKinds() {
   box.drop = [](eng::Component& c) { static_cast<BoxDataHolder&>(c).DropObjectStart(); };
   box.dropping = [](const eng::Component& c) { return static_cast<const BoxDataHolder&>(c).dropinProgress; };
   box.itemId = [](const eng::Component& c) { return static_cast<const BoxDataHolder&>(c).secretItemId; };
+  box.units = [](const eng::Component& c) {
+    int n = 0;
+    for (const eng::ObjRef& r : static_cast<const BoxDataHolder&>(c).Slots)
+      if (const SlotListener* l = r ? r->GetComponent<SlotListener>() : nullptr; l && l->Occupied) ++n;
+    return n;
+  };
   Raycasting::kinds[Raycasting::kStockBox] = box;
 
   AimKind bar = AimKind::Of<ShelfData>();

@@ -32,6 +32,7 @@ namespace {
 
 constexpr glm::vec2 kTopLeft{0.0f, 0.0f};
 const eng::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
+constexpr glm::vec2 kCardSize{950.0f, 320.0f};
 
 std::vector<std::string> CatalogueTypes() {
   std::vector<std::string> types;
@@ -47,25 +48,28 @@ void BuildTabs(eng::GameObject* panel, ShopScene& s) {
   const std::vector<std::string> types = CatalogueTypes();
   for (size_t i = 0; i < types.size(); ++i) {
     const std::string& type = types[i];
-    eng::Button* b = AddButton(group, "Tab " + type, type, kTopLeft, {170.0f, 160.0f + 96.0f * float(i)}, {270.0f, 84.0f});
+    eng::Button* b = AddButton(group, "Tab " + type, type, kTopLeft, {185.0f, 215.0f + 135.0f * float(i)}, {340.0f, 120.0f});
     ShopID* tab = b->gameObject()->AddComponent<ShopID>();
     tab->sideBarSprite = {"tab_inactive", "tab_active"};
     tab->scrollData = tabs;
-    tab->SideBar = AddPanel(b->gameObject(), "SideBar", {0.0f, 0.5f}, {8.0f, 0.0f}, {12.0f, 84.0f},
-                            {0.08f, 0.93f, 0.0f, 1.0f})
-                       ->GetComponent<eng::Image>();
+    // The tab's marker covers the tab: the active sprite draws it selected, the other not at all.
+    eng::GameObject* marker = AddPanel(b->gameObject(), "SideBar", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f},
+                                       {0.08f, 0.93f, 0.0f, 1.0f});
+    marker->GetComponent<eng::RectTransform>()->Stretch();
+    tab->SideBar = marker->GetComponent<eng::Image>();
     b->onClick.AddPersistentListener(tab, "ActiveShop");
 
-    eng::GameObject* view = AddPanel(panel, "CardList " + type, kTopLeft, {870.0f, 520.0f}, {1080.0f, 800.0f},
+    eng::GameObject* view = AddPanel(panel, "CardList " + type, kTopLeft, {855.0f, 605.0f}, {970.0f, 910.0f},
                                      {0.1f, 0.12f, 0.16f, 1.0f});
     auto* scroll = view->AddComponent<eng::ScrollView>();
     eng::GameObject* content = scroll->MakeContent(("Cards " + type).c_str());
     auto* list = content->GetComponent<eng::ContentList>();
     list->kind = eng::ContentList::Kind::Grid;
-    list->cellSize = {340.0f, 390.0f};
+    // One card a row: at phone size a card needs the width for legible texts and thumb-sized controls.
+    list->cellSize = {kCardSize.x, kCardSize.y};
     list->spacing = 14.0f;
-    list->columns = 3;
-    list->padding = {12.0f, 12.0f, 12.0f, 12.0f};
+    list->columns = 1;
+    list->padding = {10.0f, 10.0f, 10.0f, 10.0f};
     OrderItemSpawner* spawner = content->AddComponent<OrderItemSpawner>();
     spawner->WhatToSpawn = type;
     spawner->ItemPrefab = eng::E().FindTemplate("OrderCard");
@@ -80,27 +84,27 @@ void BuildTabs(eng::GameObject* panel, ShopScene& s) {
 
 void BuildBasket(eng::GameObject* panel, ShopScene& s, UpdateTotalBalance* basket) {
   GlobalVariables& g = *s.globals;
-  eng::Button* button = AddButton(panel, "BasketButton", "Basket", kTopLeft, {1580.0f, 160.0f}, {300.0f, 84.0f});
+  eng::Button* button = AddButton(panel, "BasketButton", "Basket", kTopLeft, {1495.0f, 75.0f}, {270.0f, 120.0f});
   auto* animator = button->gameObject()->AddComponent<eng::Animator>();
   animator->AddState("Idle", 1.0f, true);
   animator->AddState("ScaleGlow", 0.5f, false);
-  eng::GameObject* badge = AddPanel(button->gameObject(), "BasketBadge", {1.0f, 0.0f}, {-8.0f, 8.0f}, {56.0f, 56.0f},
+  eng::GameObject* badge = AddPanel(button->gameObject(), "BasketBadge", {1.0f, 0.0f}, {-36.0f, 36.0f}, {60.0f, 60.0f},
                                     {0.85f, 0.2f, 0.2f, 1.0f});
-  eng::Text* count = AddLabel(badge, "basketCountText", "0", {0.5f, 0.5f}, {0.0f, 0.0f}, {56.0f, 56.0f}, 30.0f);
-  basket->TotalText = AddLabel(panel, "TotalText", "<color=#14EE00>$</color>0.00", kTopLeft, {1580.0f, 240.0f},
-                               {320.0f, 60.0f}, 40.0f);
+  eng::Text* count = AddLabel(badge, "basketCountText", "0", {0.5f, 0.5f}, {0.0f, 0.0f}, {60.0f, 60.0f}, 36.0f);
+  basket->TotalText = AddLabel(panel, "TotalText", "<color=#14EE00>$</color>0.00", kTopLeft, {1635.0f, 185.0f},
+                               {550.0f, 70.0f}, 42.0f);
 
-  eng::GameObject* view = AddPanel(panel, "BasketScrollView", kTopLeft, {1580.0f, 560.0f}, {320.0f, 560.0f},
+  eng::GameObject* view = AddPanel(panel, "BasketScrollView", kTopLeft, {1635.0f, 525.0f}, {550.0f, 590.0f},
                                    {0.1f, 0.12f, 0.16f, 1.0f});
   auto* scroll = view->AddComponent<eng::ScrollView>();
   eng::GameObject* lines = scroll->MakeContent("BasketScollContent");
   lines->GetComponent<eng::ContentList>()->padding = {10.0f, 10.0f, 10.0f, 10.0f};
   view->SetActive(false);
 
-  eng::Button* empty = AddButton(panel, "EmptyBasket", "Empty", kTopLeft, {1495.0f, 885.0f}, {150.0f, 70.0f});
+  eng::Button* empty = AddButton(panel, "EmptyBasket", "Empty", kTopLeft, {1495.0f, 900.0f}, {270.0f, 120.0f});
   empty->onClick.AddPersistentListener(basket, "RemoveTotal");
   empty->gameObject()->SetActive(false);
-  eng::Button* order = AddButton(panel, "OrderItem", "Order", kTopLeft, {1665.0f, 885.0f}, {150.0f, 70.0f});
+  eng::Button* order = AddButton(panel, "OrderItem", "Order", kTopLeft, {1775.0f, 900.0f}, {270.0f, 120.0f});
   order->onClick.AddPersistentListener(basket, "StartOrder");
   order->gameObject()->SetActive(false);
 
@@ -127,32 +131,27 @@ void BuildComputer(ShopScene& s) {
   // On the canvas root, which is never hidden: an order runs on while the screen is closed.
   UpdateTotalBalance* basket = canvas->AddComponent<UpdateTotalBalance>();
 
-  eng::GameObject* panel = AddPanel(canvas, "ComputerUI", {0.5f, 0.5f}, {0.0f, 0.0f}, {1760.0f, 940.0f},
-                                    {0.06f, 0.07f, 0.1f, 1.0f});
-  panel->GetComponent<eng::Image>()->raycastTarget = true;  // the screen takes every touch on it
-  AddLabel(panel, "ComputerTitle", "Shop Computer", kTopLeft, {230.0f, 55.0f}, {420.0f, 70.0f}, 44.0f);
-  AddLabel(panel, "ShopBalance", "", kTopLeft, {870.0f, 55.0f}, {900.0f, 70.0f}, 38.0f)
+  eng::GameObject* panel = AddScreenPanel(canvas, "ComputerUI");  // the screen takes every touch
+  AddLabel(panel, "ComputerTitle", "Shop Computer", kTopLeft, {185.0f, 75.0f}, {340.0f, 90.0f}, 40.0f);
+  AddLabel(panel, "ShopBalance", "", kTopLeft, {855.0f, 75.0f}, {930.0f, 90.0f}, 40.0f)
       ->gameObject()
       ->AddComponent<UpdateMainBalance>();
 
   BuildTabs(panel, s);
   BuildBasket(panel, s, basket);
 
-  eng::GameObject* blocker = AddPanel(panel, "uiBlocker", {0.5f, 0.5f}, {0.0f, 0.0f}, {1760.0f, 940.0f},
+  eng::GameObject* blocker = AddPanel(panel, "uiBlocker", {0.5f, 0.5f}, {0.0f, 0.0f}, {1920.0f, 1080.0f},
                                       {0.0f, 0.0f, 0.0f, 0.35f});
   blocker->AddComponent<eng::InputBlocker>();
   AddLabel(blocker, "OrderingText", "Delivering your order...", {0.5f, 1.0f}, {0.0f, -40.0f}, {900.0f, 60.0f}, 40.0f);
   blocker->SetActive(false);
 
   // Above the blocker: the screen can be closed while an order is delivered.
-  eng::Button* close = AddButton(panel, "CloseComputer", "Close", {1.0f, 0.0f}, {-100.0f, 55.0f}, {170.0f, 70.0f});
-  eng::ObjRef panelRef = panel->self();
-  close->onClick.AddPersistentListener([panelRef] {
-    if (eng::GameObject* p = panelRef.get()) p->SetActive(false);
-  }, basket);
+  AddCloseButton(panel, "CloseComputer", basket);
+  const eng::ObjRef panelRef = panel->self();
   panel->SetActive(false);
 
-  eng::Button* open = AddButton(s.hud.root, "OpenComputer", "Computer", kTopLeft, {190.0f, 230.0f}, {340.0f, 80.0f});
+  eng::Button* open = AddButton(s.hud.root, "OpenComputer", "Computer", kTopLeft, {190.0f, 245.0f}, {340.0f, 120.0f});
   open->onClick.AddPersistentListener([panelRef] {
     if (eng::GameObject* p = panelRef.get()) p->SetActive(true);
   }, basket);

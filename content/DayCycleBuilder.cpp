@@ -18,25 +18,27 @@ namespace {
 
 constexpr glm::vec2 kTop{0.5f, 0.0f};
 
+// The lower part of the screen, under the toasts' column: its lines in two columns.
 void BuildSummary(ShopScene& s) {
-  eng::GameObject* panel = AddPanel(s.hud.root, "nextDay", {0.5f, 0.5f}, {0.0f, 0.0f}, {860.0f, 740.0f},
-                                    {0.06f, 0.08f, 0.12f, 0.96f});
+  eng::GameObject* panel = AddPanel(s.hud.root, "nextDay", {0.5f, 0.5f}, {0.0f, 225.0f}, {1300.0f, 590.0f},
+                                    {0.06f, 0.08f, 0.12f, 0.97f});
   panel->GetComponent<eng::Image>()->raycastTarget = true;  // taps on it never reach the look area
   AddLabel(panel, "DaySummaryTitle", "END OF DAY", kTop, {0.0f, 60.0f}, {800.0f, 80.0f}, 56.0f);
   DayFinalizerData* d = panel->AddComponent<DayFinalizerData>();
-  float y = 150.0f;
+  int n = 0;
   auto line = [&](const char* name) {
-    eng::Text* t = AddLabel(panel, name, "", kTop, {0.0f, y}, {780.0f, 60.0f}, 40.0f);
-    y += 70.0f;
-    return eng::Ref<eng::Text>(t);
+    const float x = n < 3 ? -320.0f : 320.0f, y = 160.0f + 70.0f * float(n % 3);
+    ++n;
+    return eng::Ref<eng::Text>(AddLabel(panel, name, "", kTop, {x, y}, {600.0f, 60.0f}, 40.0f));
   };
+  // The customers at the left, the money at the right.
   d->CustomerServed = line("CustomerServed");
-  d->Profit = line("Profit");
   d->SatisfiedCustomer = line("SatisfiedCustomer");
   d->UnsatisfiedCustomer = line("UnsatisfiedCustomer");
+  d->Profit = line("Profit");
   d->Rent = line("Rent");
   d->Utillity = line("Utillity");
-  eng::Button* restart = AddButton(panel, "Restart", "Start next day", {0.5f, 1.0f}, {0.0f, -80.0f}, {460.0f, 110.0f});
+  eng::Button* restart = AddButton(panel, "Restart", "Start next day", {0.5f, 1.0f}, {0.0f, -85.0f}, {460.0f, 120.0f});
   restart->onClick.AddPersistentListener(d, "Restart");
   panel->SetActive(false);
   s.globals->nextDay = panel;
@@ -62,7 +64,7 @@ void BuildDebugEndDay(ShopScene& s) {
   eng::GameObject* panel = eng::E().Find("DebugPanel", true);
   if (!panel) return;
   // The day-end rule's two steps, so a day can be ended before customers exist.
-  eng::Button* end = AddButton(panel, "DebugEndDay", "End day", {0.0f, 0.0f}, {480.0f, 40.0f}, {200.0f, 56.0f});
+  eng::Button* end = AddButton(panel, "DebugEndDay", "End day", {0.0f, 0.0f}, {1060.0f, 410.0f}, {300.0f, 120.0f});
   const eng::Ref<GlobalVariables> hub(s.globals);
   const eng::ObjRef panelRef = panel->self();
   end->onClick.AddPersistentListener([hub, panelRef] {

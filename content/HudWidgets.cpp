@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ModalScreen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -45,6 +46,23 @@ eng::InputField* AddInputField(eng::GameObject* parent, const std::string& name,
   eng::InputField* f = g->AddComponent<eng::InputField>();
   f->placeholder = placeholder;
   return f;
+}
+
+eng::GameObject* AddScreenPanel(eng::GameObject* parent, const std::string& name) {
+  eng::GameObject* g = AddPanel(parent, name, {0.5f, 0.5f}, {0.0f, 0.0f}, {eng::kReferenceWidth, eng::kReferenceHeight},
+                                {0.07f, 0.08f, 0.11f, 1.0f});
+  g->GetComponent<eng::Image>()->raycastTarget = true;
+  return g;
+}
+
+eng::Button* AddCloseButton(eng::GameObject* screen, const std::string& name, const eng::Component* owner) {
+  eng::Button* close = AddButton(screen, name, "Close", {1.0f, 0.0f}, {-130.0f, 75.0f}, {220.0f, 120.0f});
+  screen->AddComponent<eng::ModalScreen>()->closeButton = close;
+  const eng::ObjRef screenRef = screen->self();
+  close->onClick.AddPersistentListener([screenRef] {
+    if (eng::GameObject* p = screenRef.get()) p->SetActive(false);
+  }, owner);
+  return close;
 }
 
 eng::GameObject* AddLoadingScreen(eng::GameObject* parent, const std::string& canvasName, int sortOrder) {

@@ -9,6 +9,7 @@
 
 namespace eng {
 class Button;
+class Component;
 class Text;
 class InputField;
 }  // namespace eng
@@ -24,6 +25,12 @@ eng::Button* AddButton(eng::GameObject* parent, const std::string& name, const s
                        glm::vec2 pos, glm::vec2 size);
 eng::InputField* AddInputField(eng::GameObject* parent, const std::string& name, const std::string& placeholder,
                                glm::vec2 anchor, glm::vec2 pos, glm::vec2 size);
+// A screen that covers the whole reference screen in an opaque colour and takes every touch on
+// it, so nothing under it can be pressed.
+eng::GameObject* AddScreenPanel(eng::GameObject* parent, const std::string& name);
+// The close button of a full-screen screen, at its top right: it hides the screen, and the screen
+// becomes a modal one that the back key closes with it. `owner` keeps the listener's life.
+eng::Button* AddCloseButton(eng::GameObject* screen, const std::string& name, const eng::Component* owner);
 // A full-screen "Loading..." on a canvas of its own; returns the canvas.
 eng::GameObject* AddLoadingScreen(eng::GameObject* parent, const std::string& canvasName, int sortOrder);
 

@@ -9,12 +9,14 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "player/BoxRaycasting.h"
 #include "player/EraserAction.h"
 #include "player/InventoryHandler.h"
 #include "player/Raycasting.h"
 #include "player/SetTextData.h"
+#include "player/ToolButtonMark.h"
 #include "shop_state/GlobalVariables.h"
 
 namespace content {
@@ -54,12 +56,22 @@ InventoryClass BuildEraser(ShopScene& s) {
 
 void BuildToolButtons(ShopScene& s, InventoryHandler* inv) {
   const eng::Ref<InventoryHandler> ref(inv);
-  eng::Button* eraser = AddButton(s.hud.root, "EraserButton", "Eraser", {1.0f, 0.0f}, {-330.0f, 190.0f},
-                                  {190.0f, 110.0f});
+  eng::Button* eraser = AddButton(s.hud.root, "EraserButton", "Eraser", {1.0f, 0.0f}, {-345.0f, 210.0f},
+                                  {210.0f, 120.0f});
   eraser->onClick.AddPersistentListener([ref] { ref->FetchInventoryItem(Raycasting::kEraser); }, inv);
-  eng::Button* hand = AddButton(s.hud.root, "EmptyHand", "Hand", {1.0f, 0.0f}, {-120.0f, 190.0f}, {190.0f, 110.0f});
+  eng::Button* hand = AddButton(s.hud.root, "EmptyHand", "Hand", {1.0f, 0.0f}, {-130.0f, 210.0f}, {210.0f, 120.0f});
   hand->onClick.AddPersistentListener(inv, "EmptyHand");
   s.globals->EraserButton = eraser;
+  // The button of what is in the hand looks selected.
+  for (auto [button, tool] : {std::pair{eraser, std::string(Raycasting::kEraser)}, std::pair{hand, std::string()}}) {
+    eng::GameObject* mark = AddPanel(button->gameObject(), "HeldMark", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f},
+                                     {0.08f, 0.93f, 0.0f, 1.0f});
+    mark->GetComponent<eng::RectTransform>()->Stretch();
+    auto* m = button->gameObject()->AddComponent<ToolButtonMark>();
+    m->tool = tool;
+    m->mark = mark->GetComponent<eng::Image>();
+    m->mark->sprite = m->sprites[0];
+  }
 }
 
 void BuildContentPanel(ShopScene& s) {
@@ -67,6 +79,7 @@ void BuildContentPanel(ShopScene& s) {
   auto* data = panel->AddComponent<SetTextData>();
   data->ItemName = panel->FindChild("ItemName")->GetComponent<eng::Text>();
   data->icoSprite = panel->FindChild("icoSprite")->GetComponent<eng::Image>();
+  data->ItemUnits = panel->FindChild("ItemUnits")->GetComponent<eng::Text>();
 }
 
 // The drop ghost: a see-through box whose trigger switches on 0.1 s after it is made.

@@ -4,6 +4,8 @@
 #include "content/HudWidgets.h"
 #include "content/ShopScene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "player/FPK_CameraController.h"
 #include "player/SetMouseSens.h"
@@ -15,8 +17,8 @@ namespace content {
 namespace {
 
 eng::Slider* SliderRow(eng::GameObject* panel, const char* name, const char* caption, float y, float lo, float hi) {
-  AddLabel(panel, std::string(name) + "Label", caption, {0.5f, 0.0f}, {-190.0f, y}, {380.0f, 70.0f}, 32.0f);
-  eng::GameObject* row = AddPanel(panel, name, {0.5f, 0.0f}, {200.0f, y}, {380.0f, 60.0f}, {0.25f, 0.27f, 0.32f, 1.0f});
+  AddLabel(panel, std::string(name) + "Label", caption, {0.5f, 0.0f}, {-380.0f, y}, {560.0f, 120.0f}, 42.0f);
+  eng::GameObject* row = AddPanel(panel, name, {0.5f, 0.0f}, {300.0f, y}, {760.0f, 120.0f}, {0.25f, 0.27f, 0.32f, 1.0f});
   auto* slider = row->AddComponent<eng::Slider>();
   slider->SetRange(lo, hi);
   return slider;
@@ -24,26 +26,26 @@ eng::Slider* SliderRow(eng::GameObject* panel, const char* name, const char* cap
 
 }  // namespace
 
+// A screen of its own above the HUD (and its later buttons), covering all of it.
 void BuildPlayerSettings(ShopScene& s) {
-  eng::GameObject* panel = AddPanel(s.hud.root, "SettingsPanel", {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 560.0f},
-                                    {0.08f, 0.1f, 0.14f, 0.95f});
-  AddLabel(panel, "Title", "Settings", {0.5f, 0.0f}, {0.0f, 60.0f}, {800.0f, 80.0f}, 52.0f);
+  eng::GameObject* canvas = eng::E().CreateObject("SettingsCanvas", s.root);
+  canvas->AddComponent<eng::Canvas>()->sortOrder = 6;
+  canvas->AddComponent<eng::RectTransform>()->Stretch();
+  eng::GameObject* panel = AddScreenPanel(canvas, "SettingsPanel");
+  AddLabel(panel, "Title", "Settings", {0.5f, 0.0f}, {0.0f, 80.0f}, {800.0f, 100.0f}, 56.0f);
   auto* sens = panel->AddComponent<SetMouseSens>();
-  sens->slider01 = SliderRow(panel, "slider01", "Look left/right", 170.0f, 0.1f, 5.0f);
-  sens->slider02 = SliderRow(panel, "slider02", "Look up/down", 270.0f, 0.1f, 5.0f);
-  sens->slider03 = SliderRow(panel, "slider03", "Cashier look", 370.0f, 0.25f, 10.0f);
+  sens->slider01 = SliderRow(panel, "slider01", "Look left/right", 300.0f, 0.1f, 5.0f);
+  sens->slider02 = SliderRow(panel, "slider02", "Look up/down", 460.0f, 0.1f, 5.0f);
+  sens->slider03 = SliderRow(panel, "slider03", "Cashier look", 620.0f, 0.25f, 10.0f);
   sens->cameraController = s.globals->cameraController;
   sens->mouseLook = s.shop->shopMouse;
 
-  eng::Button* close = AddButton(panel, "CloseSettings", "Close", {0.5f, 1.0f}, {0.0f, -70.0f}, {300.0f, 90.0f});
-  eng::ObjRef panelRef = panel;
-  close->onClick.AddPersistentListener([panelRef] {
-    if (eng::GameObject* p = panelRef.get()) p->SetActive(false);
-  }, sens);
+  AddCloseButton(panel, "CloseSettings", sens);
+  const eng::ObjRef panelRef = panel->self();
   panel->SetActive(false);
 
-  eng::Button* open = AddButton(s.hud.root, "SettingsButton", "Settings", {1.0f, 0.0f}, {-130.0f, 70.0f},
-                                {220.0f, 90.0f});
+  eng::Button* open = AddButton(s.hud.root, "SettingsButton", "Settings", {1.0f, 0.0f}, {-130.0f, 75.0f},
+                                {220.0f, 120.0f});
   open->onClick.AddPersistentListener([panelRef] {
     if (eng::GameObject* p = panelRef.get()) p->SetActive(!p->activeSelf());
   });

@@ -3,6 +3,8 @@
 #include "content/HudWidgets.h"
 #include "content/ShopScene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -16,24 +18,26 @@ namespace {
 
 constexpr glm::vec2 kTopLeft{0.0f, 0.0f};
 
+// The panel is a screen of its own above the HUD, covering all of it.
 void BuildDebugPanel(ShopScene& s, SpawnBox* spawner) {
   (void)spawner;
-  eng::GameObject* panel = AddPanel(s.hud.root, "DebugPanel", kTopLeft, {720.0f, 480.0f}, {600.0f, 570.0f},
-                                    {0.05f, 0.06f, 0.08f, 0.92f});
-  panel->GetComponent<eng::Image>()->raycastTarget = true;
-  AddLabel(panel, "DebugTitle", "Debug", kTopLeft, {300.0f, 40.0f}, {560.0f, 50.0f}, 34.0f);
+  eng::GameObject* canvas = eng::E().CreateObject("DebugCanvas", s.root);
+  canvas->AddComponent<eng::Canvas>()->sortOrder = 7;
+  canvas->AddComponent<eng::RectTransform>()->Stretch();
+  eng::GameObject* panel = AddScreenPanel(canvas, "DebugPanel");
+  AddLabel(panel, "DebugTitle", "Debug", kTopLeft, {300.0f, 75.0f}, {500.0f, 100.0f}, 48.0f);
   DebugSpawner* d = panel->AddComponent<DebugSpawner>();
-  d->itemInput = AddInputField(panel, "DebugItem", "Item id", kTopLeft, {210.0f, 110.0f}, {380.0f, 70.0f});
-  d->amountInput = AddInputField(panel, "DebugAmount", "Amount", kTopLeft, {500.0f, 110.0f}, {160.0f, 70.0f});
+  d->itemInput = AddInputField(panel, "DebugItem", "Item id", kTopLeft, {460.0f, 250.0f}, {800.0f, 120.0f});
+  d->amountInput = AddInputField(panel, "DebugAmount", "Amount", kTopLeft, {1060.0f, 250.0f}, {300.0f, 120.0f});
   d->itemInput->characterLimit = 40;
   d->amountInput->characterLimit = 12;
-  eng::Button* box = AddButton(panel, "DebugSpawnBox", "Deliver box", kTopLeft, {300.0f, 200.0f}, {560.0f, 70.0f});
+  eng::Button* box = AddButton(panel, "DebugSpawnBox", "Deliver box", kTopLeft, {460.0f, 410.0f}, {800.0f, 120.0f});
   box->onClick.AddPersistentListener(d, "SpawnBox");
   d->spawnButton = box->gameObject();
   const eng::Ref<DebugSpawner> ref(d);
-  eng::Button* hundred = AddButton(panel, "DebugMoney100", "+100$", kTopLeft, {160.0f, 290.0f}, {260.0f, 70.0f});
+  eng::Button* hundred = AddButton(panel, "DebugMoney100", "+100$", kTopLeft, {260.0f, 570.0f}, {400.0f, 120.0f});
   hundred->onClick.AddPersistentListener([ref] { ref->GiveMoney(100.0f); }, d);
-  eng::Button* thousand = AddButton(panel, "DebugMoney1000", "+1000$", kTopLeft, {440.0f, 290.0f}, {260.0f, 70.0f});
+  eng::Button* thousand = AddButton(panel, "DebugMoney1000", "+1000$", kTopLeft, {710.0f, 570.0f}, {400.0f, 120.0f});
   thousand->onClick.AddPersistentListener([ref] { ref->GiveMoney(1000.0f); }, d);
   // One button per shelf unit: it stands in front of the player at once.
   const char* const units[4][3] = {{"DebugShelfSingle", "Shelf", "Shelf - Single"},
@@ -42,17 +46,18 @@ void BuildDebugPanel(ShopScene& s, SpawnBox* spawner) {
                                    {"DebugFreezer", "Freezer", "Freezer"}};
   for (int i = 0; i < 4; ++i) {
     d->shelfUnits[size_t(i)] = eng::E().FindTemplate(units[i][2]);
-    eng::Button* b = AddButton(panel, units[i][0], units[i][1], kTopLeft, {90.0f + 140.0f * float(i), 380.0f},
-                               {130.0f, 70.0f});
+    eng::Button* b = AddButton(panel, units[i][0], units[i][1], kTopLeft, {260.0f + 350.0f * float(i), 900.0f},
+                               {300.0f, 120.0f});
     b->onClick.AddPersistentListener([ref, i] { ref->PlaceShelfUnit(i); }, d);
   }
-  d->resultText = AddLabel(panel, "DebugResult", "", kTopLeft, {300.0f, 490.0f}, {560.0f, 90.0f}, 26.0f);
+  d->resultText = AddLabel(panel, "DebugResult", "", kTopLeft, {660.0f, 740.0f}, {1200.0f, 130.0f}, 36.0f);
   d->resultText->richText = false;  // it quotes what was typed into the fields
+  AddCloseButton(panel, "CloseDebug", d);
+  const eng::ObjRef panelRef = panel->self();
   // The fixture ghosts join the panel with build mode.
   panel->SetActive(false);
 
-  eng::Button* toggle = AddButton(s.hud.root, "DebugToggle", "Debug", kTopLeft, {110.0f, 320.0f}, {180.0f, 60.0f});
-  eng::ObjRef panelRef = panel->self();
+  eng::Button* toggle = AddButton(s.hud.root, "DebugToggle", "Debug", kTopLeft, {130.0f, 385.0f}, {220.0f, 120.0f});
   toggle->onClick.AddPersistentListener([panelRef] {
     if (eng::GameObject* p = panelRef.get()) p->SetActive(!p->activeSelf());
   }, s.globals);

@@ -66,6 +66,8 @@ void BuildStockBoxTemplate() {
   box->AddComponent<eng::HighlightEffect>();
   auto* clips = box->AddComponent<eng::ClipPlayer>();
   auto* holder = box->AddComponent<BoxDataHolder>();
+  holder->goodsTop = kBoxSize.y * 0.5f - 0.015f;  // the goods show over the near wall of the carried box
+  holder->cellSize = 0.125f;
   box->AddComponent<ObjectDrop>()->SetEnabled(false);
   for (int r = 0; r < kRows; ++r)
     for (int c = 0; c < kColumns; ++c) {

@@ -14,12 +14,12 @@ namespace {
 void BuildToastTemplate() {
   eng::Engine& e = eng::E();
   eng::GameObject* toast = e.CreateTemplate("Toast");
-  toast->AddComponent<eng::RectTransform>()->Place({0.5f, 1.0f}, {0.0f, 0.0f}, {900.0f, 60.0f});
-  toast->GetComponent<eng::RectTransform>()->pivot = {0.5f, 1.0f};
+  toast->AddComponent<eng::RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 0.0f}, {780.0f, 60.0f});
+  toast->GetComponent<eng::RectTransform>()->pivot = {0.5f, 0.0f};
   toast->AddComponent<Toast>();
   eng::GameObject* panel = e.CreateObject("Panel", toast);
   panel->AddComponent<eng::RectTransform>()->Stretch();
-  panel->AddComponent<eng::Image>()->color = {0.08f, 0.09f, 0.12f, 0.82f};
+  panel->AddComponent<eng::Image>()->color = {0.08f, 0.09f, 0.12f, 0.95f};
   eng::GameObject* label = e.CreateObject("Label", panel);
   label->AddComponent<eng::RectTransform>()->Stretch();
   eng::Text* text = label->AddComponent<eng::Text>();

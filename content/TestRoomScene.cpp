@@ -1,5 +1,7 @@
 #include "content/TestRoomScene.h"
 
+#include "content/ContentData.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -101,10 +103,20 @@ void BuildHud(eng::Light* sun) {
   auto* field = Widget("NameField", card, {0.5f, 0}, {0, 250}, {360, 70})->AddComponent<eng::InputField>();
   field->placeholder = "Shop name";
   field->characterLimit = 20;
+
+  // An item's picture as the catalogue cards show it: the first catalogue item's own model.
+  const auto& items = content::Data().catalogue.entries;
+  if (!items.empty()) {
+    eng::GameObject* picture = Widget("ItemPicture", canvas, {1, 0}, {-160, 300}, {240, 240});
+    auto* img = picture->AddComponent<eng::Image>();
+    img->color = {0.55f, 0.6f, 0.68f, 1.0f};
+    img->sprite = items.front().data.ItemImage;
+  }
 }
 
 void Build() {
   eng::Engine& e = eng::E();
+  content::EnsureTemplates();  // the item models the picture is drawn from
 
   eng::GameObject* sun = e.CreateObject("Sun");
   sun->SetEulerAngles({55.0f, -35.0f, 0.0f});

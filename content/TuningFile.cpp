@@ -73,9 +73,8 @@ TuningFile TuningFile::Parse(const std::string& text, const std::string& source)
   Reader r{doc, t.errors, source};
   r.Float("player", "eyeHeight", 0.5f, 2.5f, t.player.eyeHeight);
   r.Float("toasts", "lifeSeconds", 0.5f, 30.0f, t.toasts.lifeSeconds);
-  r.Float("toasts", "riseDistance", 0.0f, 500.0f, t.toasts.riseDistance);
   r.Float("toasts", "fadeSeconds", 0.0f, 10.0f, t.toasts.fadeSeconds);
-  r.Int("toasts", "maxVisible", 1, 50, t.toasts.maxVisible);
+  r.Int("toasts", "maxVisible", 1, 5, t.toasts.maxVisible);  // the column ends above the centre
   TuningFile::Player& p = t.player;
   r.Float("player", "capsuleHeight", 1.0f, 2.5f, p.capsuleHeight);
   r.Float("player", "capsuleRadius", 0.1f, 0.6f, p.capsuleRadius);

@@ -31,7 +31,6 @@ struct TuningFile {
   } look;
   struct Toasts {
     float lifeSeconds = 3.0f;  // from creation to removal
-    float riseDistance = 40.0f;  // reference-resolution pixels over its life
     float fadeSeconds = 0.6f;  // at the end of its life
     int maxVisible = 5;        // the newest ones show when more arrive at once
   } toasts;

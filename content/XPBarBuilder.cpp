@@ -14,21 +14,21 @@ namespace content {
 
 void BuildXPBar(ShopScene& s) {
   eng::GameObject* hud = s.hud.root;
-  eng::GameObject* bar = AddPanel(hud, "XPBar", {0.0f, 0.0f}, {190.0f, 150.0f}, {340.0f, 36.0f},
-                                  {0.08f, 0.09f, 0.12f, 0.85f});
+  eng::GameObject* bar = AddPanel(hud, "XPBar", {0.0f, 0.0f}, {190.0f, 145.0f}, {340.0f, 52.0f},
+                                  {0.08f, 0.09f, 0.12f, 0.95f});
   auto* wobble = bar->AddComponent<eng::Animator>();
   wobble->AddState("Still", 1.0f, false);
   wobble->AddState("FillWooble", 0.35f, false).pose = [](eng::GameObject& obj, float t) {
     const float k = 1.0f + 0.08f * std::sin(3.14159265f * std::min(t, 1.0f));
     obj.localScale = {k, k, 1.0f};
   };
-  eng::GameObject* fillObj = AddPanel(bar, "XPFillImage", {0.5f, 0.5f}, {0.0f, 0.0f}, {332.0f, 28.0f},
+  eng::GameObject* fillObj = AddPanel(bar, "XPFillImage", {0.5f, 0.5f}, {0.0f, 0.0f}, {332.0f, 44.0f},
                                       {0.95f, 0.75f, 0.15f, 1.0f});
   eng::Image* fillImage = fillObj->GetComponent<eng::Image>();
   fillImage->fill = eng::Image::Fill::Horizontal;
   fillImage->SetFillAmount(0.0f);
   auto* xp = fillObj->AddComponent<XPFill>();
-  xp->levelText = AddLabel(bar, "levelText", "STORE LEVEL 1", {0.5f, 0.5f}, {0.0f, 0.0f}, {330.0f, 34.0f}, 24.0f);
+  xp->levelText = AddLabel(bar, "levelText", "STORE LEVEL 1", {0.5f, 0.5f}, {0.0f, 0.0f}, {330.0f, 48.0f}, 34.0f);
 
   eng::GameObject* win = AddPanel(hud, "levelWin", {0.5f, 0.5f}, {0.0f, 0.0f}, {1920.0f, 1080.0f},
                                   {0.0f, 0.0f, 0.0f, 0.0f});

@@ -14,6 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
+#include "frontend/ItemIcons.h"
 #include "frontend/TextLayout.h"
 
 namespace fe {
@@ -42,7 +43,16 @@ struct Ctx {
   const UiScale& s;
   const PointerView& pointer;
   double time;
+  const ItemIcons* icons;
 };
+
+enum class SpriteLook { Plain, Selected, None };
+
+SpriteLook LookOf(const std::string& sprite) {
+  if (sprite == "tab_active" || sprite == "tool_held") return SpriteLook::Selected;
+  if (sprite == "tab_inactive" || sprite == "tool_idle") return SpriteLook::None;
+  return SpriteLook::Plain;
+}
 
 // Colour tint of a button's own image, as pressed > hovered > normal; dimmed when it cannot act.
 void ButtonTint(const Ctx& c, const eng::GameObject* g, const eng::Rect& r, float& mul, float& alpha) {
@@ -64,7 +74,31 @@ void DrawImage(const Ctx& c, const eng::Image& img, const eng::Rect& r, float mu
   if (img.fill == eng::Image::Fill::Horizontal) b.x = a.x + (b.x - a.x) * f;
   if (img.fill == eng::Image::Fill::Vertical) a.y = b.y - (b.y - a.y) * f;
   if (b.x <= a.x || b.y <= a.y) return;
-  c.dl->AddRectFilled(a, b, Col(img.color, mul, alpha));
+  const float u = c.s.uniform();
+  switch (LookOf(img.sprite)) {
+    case SpriteLook::None:
+      return;
+    case SpriteLook::Selected: {
+      // A bold frame with a bar at the left edge: the chosen one of a row of buttons.
+      const float t = std::max(2.0f, 7.0f * u);
+      c.dl->AddRect(a, b, Col(img.color, mul, alpha), 6.0f * u, 0, t);
+      c.dl->AddRectFilled(a, {a.x + 2.5f * t, b.y}, Col(img.color, mul, alpha));
+      return;
+    }
+    case SpriteLook::Plain:
+      break;
+  }
+  const GLuint tex = c.icons ? c.icons->Find(img.sprite) : 0;
+  if (!tex) {
+    c.dl->AddRectFilled(a, b, Col(img.color, mul, alpha));
+    return;
+  }
+  // The item's picture on a dim backing, square and centred (the rectangle stretches with the window).
+  c.dl->AddRectFilled(a, b, Col(img.color, mul * 0.45f, alpha), 6.0f * u);
+  const float side = std::min(b.x - a.x, b.y - a.y);
+  const ImVec2 m{(a.x + b.x - side) * 0.5f, (a.y + b.y - side) * 0.5f};
+  c.dl->AddImage(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(tex)), m, {m.x + side, m.y + side}, {0, 1}, {1, 0},
+                 Faded(IM_COL32(255, 255, 255, 255), alpha));
 }
 
 void DrawText(const Ctx& c, const eng::Text& t, const eng::Rect& r, float fade) {
@@ -113,7 +147,7 @@ void DrawInputField(const Ctx& c, const eng::InputField& f, const eng::Rect& r, 
                   shown.c_str());
   if (f.isFocused() && std::fmod(c.time, 1.0) < 0.55) {
     const float cx = empty ? a.x + pad : x + w + 1.0f;
-    c.dl->AddLine({cx, y}, {cx, y + px}, Faded(IM_COL32(20, 20, 20, 255), fade), std::max(1.0f, 2.0f * u));
+    c.dl->AddLine({cx, y}, {cx, y + px}, Faded(IM_COL32(20, 20, 20, 255), fade), std::max(2.0f, 3.0f * u));
   }
   c.dl->PopClipRect();
 }
@@ -133,11 +167,21 @@ void DrawScrollBar(const Ctx& c, const eng::ScrollView& sv, const eng::Rect& r, 
 
 }  // namespace
 
-void DrawUi(ImDrawList* dl, const Fonts& fonts, const UiScale& scale, const PointerView& pointer, double realtime) {
-  Ctx c{dl, fonts, scale, pointer, realtime};
-  // Scroll bars go over the content they scroll.
+void DrawUi(ImDrawList* dl, const Fonts& fonts, const UiScale& scale, const PointerView& pointer, double realtime,
+            const ItemIcons* icons) {
+  Ctx c{dl, fonts, scale, pointer, realtime, icons};
+  // A scroll bar goes over the content it scrolls and under whatever is drawn after that content
+  // (a later screen): it is drawn when the draw order leaves the view's subtree.
   std::vector<std::pair<const eng::ScrollView*, eng::UiModule::DrawItem>> bars;
+  auto drawBar = [&] {
+    const auto& [sv, item] = bars.back();
+    dl->PushClipRect(scale.Min(item.clip), scale.Max(item.clip), true);
+    DrawScrollBar(c, *sv, item.rect, item.alpha);
+    dl->PopClipRect();
+    bars.pop_back();
+  };
   for (const eng::UiModule::DrawItem& item : eng::Engine::Get().Get<eng::UiModule>().DrawList()) {
+    while (!bars.empty() && !item.object->IsChildOf(bars.back().second.object)) drawBar();
     if (item.clip.w <= 0.0f || item.clip.h <= 0.0f) continue;
     const eng::GameObject* g = item.object;
     const eng::Rect& r = item.rect;
@@ -155,11 +199,7 @@ void DrawUi(ImDrawList* dl, const Fonts& fonts, const UiScale& scale, const Poin
     if (const auto* sv = Enabled<eng::ScrollView>(g)) bars.emplace_back(sv, item);
     dl->PopClipRect();
   }
-  for (const auto& [sv, item] : bars) {
-    dl->PushClipRect(scale.Min(item.clip), scale.Max(item.clip), true);
-    DrawScrollBar(c, *sv, item.rect, item.alpha);
-    dl->PopClipRect();
-  }
+  while (!bars.empty()) drawBar();
 }
 
 }  // namespace fe

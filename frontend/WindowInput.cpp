@@ -161,6 +161,8 @@ void WindowInput::Key(const SDL_KeyboardEvent& k, bool down) {
     default: break;
   }
   if (k.repeat) return;
+  // Esc, and a phone's back key, close the top screen.
+  if (down && (code == SDLK_ESCAPE || code == SDLK_AC_BACK)) Ui().Key(eng::UiKey::Escape);
   eng::TouchInput& in = eng::TouchInput::Get();
   auto set = [&](const std::string& name) {
     if (name.empty()) return;

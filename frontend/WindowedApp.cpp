@@ -10,6 +10,7 @@
 #include "frontend/AudioOutput.h"
 #include "frontend/FramePacer.h"
 #include "frontend/ImGuiLayer.h"
+#include "frontend/ItemIcons.h"
 #include "frontend/SceneRenderer.h"
 #include "frontend/Screenshot.h"
 #include "frontend/TouchOverlay.h"
@@ -36,6 +37,8 @@ int RunWindowed(const WindowedOptions& opt) {
   if (!scene.Init()) return 1;
   ImGuiLayer imgui;
   if (!imgui.Init(window.sdl(), window.context())) return 1;
+  ItemIcons icons;
+  if (!icons.Init()) return 1;
 
   AudioOutput audio;
   audio.Open();
@@ -63,12 +66,13 @@ int RunWindowed(const WindowedOptions& opt) {
     const int w = window.width(), h = window.height();
     scene.Render(w, h);
     scene.Present(w, h);
+    icons.Update();
     glViewport(0, 0, w, h);
     imgui.NewFrame(w, h);
     ImDrawList* dl = ImGui::GetBackgroundDrawList();
     DrawWorldTexts(dl, imgui.fonts(), scene, w, h);
     DrawTouchControls(dl, input.controls());
-    DrawUi(dl, imgui.fonts(), UiScale::ForWindow(w, h), input.pointerView(), engine.time.realtime);
+    DrawUi(dl, imgui.fonts(), UiScale::ForWindow(w, h), input.pointerView(), engine.time.realtime, &icons);
     imgui.Render();
 
     ++frame;

@@ -19,6 +19,7 @@ struct AimKind {
   std::function<void(eng::Component&)> drop;
   std::function<bool(const eng::Component&)> dropping;
   std::function<std::string(const eng::Component&)> itemId;
+  std::function<int(const eng::Component&)> units;  // the units the box holds now
   // Shelf bar: its fill prompt (promptChildren) and its erase prompt (promptErase).
   std::function<eng::GameObject*(const eng::Component&)> fillPrompt;
   std::function<eng::GameObject*(const eng::Component&)> erasePrompt;

@@ -20,6 +20,19 @@ void SetTextData::Set() {
   if (item) dataSet = true;
 }
 
+void SetTextData::Update() {
+  eng::Text* t = ItemUnits.get();
+  eng::Component* box = Raycasting::boxDataHolder.get();
+  const AimKind& k = Raycasting::kinds[Raycasting::kStockBox];
+  if (!t) return;
+  if (!box || !k.units) {
+    t->text.clear();
+    return;
+  }
+  const int n = k.units(*box);
+  t->text = std::to_string(n) + (n == 1 ? " unit" : " units");
+}
+
 void SetTextData::Recheck() {
   dataSet = searchProgress = false;
   Set();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiModule.h"
 #include "shop_state/Toast.h"
 
 namespace {
@@ -29,17 +30,21 @@ void ToastStack::Update() {
     }
     live.push_back({g, t});
   }
-  // Children are kept in creation order: the last one is the newest.
-  const int n = int(live.size());
-  for (int i = 0; i < n; ++i) {
-    auto [g, t] = live[size_t(i)];
-    const int fromNewest = n - 1 - i;
-    const bool shown = fromNewest < maxVisible;
+  // Children are kept in creation order: the last ones are the newest and show.
+  const bool overScreen = eng::E().Get<eng::UiModule>().TopModal() != nullptr;
+  const size_t visible = size_t(std::max(0, overScreen ? std::min(maxVisible, maxOverScreen) : maxVisible));
+  const size_t firstShown = live.size() > visible ? live.size() - visible : 0;
+  for (size_t i = 0; i < live.size(); ++i) {
+    auto [g, t] = live[i];
+    const bool shown = i >= firstShown;
     if (g->activeSelf() != shown) g->SetActive(shown);
     const float age = float(now - t->born);
-    const float rise = riseDistance * std::clamp(age / lifeSeconds, 0.0f, 1.0f);
-    g->localPosition.y = -float(fromNewest) * spacing - rise;
     const float fadeStart = lifeSeconds - fadeSeconds;
     SetAlpha(g, age <= fadeStart || fadeSeconds <= 0.0f ? 1.0f : std::clamp((lifeSeconds - age) / fadeSeconds, 0.0f, 1.0f));
   }
+  // The newest on top; toasts of one frame (a burst) keep the order they were sent in.
+  std::vector<std::pair<eng::GameObject*, Toast*>> column(live.begin() + std::ptrdiff_t(firstShown), live.end());
+  std::stable_sort(column.begin(), column.end(), [](const auto& a, const auto& b) { return a.second->born > b.second->born; });
+  const float top = overScreen ? -screenLift : 0.0f;
+  for (size_t slot = 0; slot < column.size(); ++slot) column[slot].first->localPosition.y = top + float(slot) * spacing;
 }

@@ -6,6 +6,7 @@
 #include "shop_state/Money.h"
 
 namespace eng {
+class Image;
 class Text;
 }
 
@@ -14,6 +15,7 @@ class BasketOrderData : public eng::Behaviour<BasketOrderData> {
   std::string ItemID;
   eng::Ref<eng::Text> ItemName;             // item id + " x" + quantity
   eng::Ref<eng::Text> ItemCalculatedPrice;  // "$" + line price
+  eng::Ref<eng::Image> ItemImage;           // the item's picture, the card's sprite
   money::Cents PriceCents = 0;              // unit price times quantity
   float Quanity = 0.0f;                     // always 1 for a furniture line
   std::string MyItemType;

@@ -6,6 +6,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/save/SaveStore.h"
 #include "engine/services/HighlightEffect.h"
 #include "player/Raycasting.h"
@@ -90,7 +91,14 @@ eng::Routine BoxDataHolder::FillBox() {
 
 eng::GameObject* BoxDataHolder::PlaceModel(eng::GameObject* slot, const ItemClassData& item) {
   eng::GameObject* model = eng::E().Instantiate(item.ModellItem.get(), slot);
-  if (model) model->localScale = glm::vec3(0.4f);
+  if (!model) return nullptr;
+  const eng::MeshRenderer* mr = model->GetComponent<eng::MeshRenderer>();
+  const glm::vec3 size = mr ? mr->size : glm::vec3(0.0f);
+  const float footprint = std::max(size.x, size.z);
+  const float scale = footprint > cellSize ? cellSize / footprint : 1.0f;
+  model->localScale = glm::vec3(scale);
+  const float centre = mr ? mr->offset.y * scale : 0.0f;
+  model->localPosition = {0.0f, goodsTop - slot->localPosition.y - size.y * scale * 0.5f - centre, 0.0f};
   return model;
 }
 

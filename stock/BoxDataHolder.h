@@ -41,6 +41,11 @@ class BoxDataHolder : public eng::Behaviour<BoxDataHolder> {
   std::string secretItemId;  // the contents' catalogue id
   int secretAmount = 0;
   ItemClassData privateData;
+  // Where the goods sit, in the box's space: their tops just under the open top (goodsTop, y),
+  // each scaled to fit its slot's cell (cellSize, the widest footprint), so the goods show in the
+  // open box, carried or not.
+  float goodsTop = 0.0f;
+  float cellSize = 0.125f;
 
   // The carried pose, relative to GlobalVariables::boxSnap.
   static inline const glm::vec3 kSnapPos{3.8f, -8.7f, 14.0f};

@@ -104,6 +104,7 @@ void ItemSpecification::CreateList() {
   line->Quanity = quantity;
   line->ItemID = ItemID;
   line->MyItemType = itemType;
+  if (eng::Image* icon = line->ItemImage.get(); icon && ItemImage) icon->sprite = ItemImage->sprite;
   UpdateTotalBalance::currentBasketItems.push_back(obj->self());
   line->SetOrderData();
   if (eng::Animator* a = g->basketButton.get()) a->Play("ScaleGlow");

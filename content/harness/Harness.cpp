@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ModalScreen.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
@@ -124,6 +125,18 @@ eng::GameObject* ButtonField(const std::string& name) {
   };
   auto it = buttons.find(name);
   return it == buttons.end() ? nullptr : it->second;
+}
+
+// The shown images that name a sprite, in draw order: their parent's name and their own, and the sprite.
+json SpritesJson() {
+  json out = json::array();
+  for (const eng::UiModule::DrawItem& item : eng::E().Get<eng::UiModule>().DrawList()) {
+    const eng::Image* img = item.object->GetComponent<eng::Image>();
+    if (!img || !img->enabled() || img->sprite.empty()) continue;
+    const eng::GameObject* parent = item.object->parent().get();
+    out.push_back({{"object", (parent ? parent->name + "/" : std::string()) + item.object->name}, {"sprite", img->sprite}});
+  }
+  return out;
 }
 
 // The day: the clock, the counters, the summary (null while hidden) and whether a loading screen shows.
@@ -438,6 +451,8 @@ bool Harness::Key(const std::string& name) {
     return false;
   }
   eng::TouchInput::Get().Press(name);
+  // The window's Esc (a phone's back) is also the UI's back key.
+  if (name == "Escape") eng::E().Get<eng::UiModule>().Key(eng::UiKey::Escape);
   Frames(1);
   eng::TouchInput::Get().Release(name);
   return true;
@@ -545,6 +560,9 @@ json Harness::State() {
                                  &g->ChangePrice, &g->EraseShelf, &g->DestroyB, &g->Fill})
       if (eng::GameObject* obj = o->get(); obj && obj->activeInHierarchy()) shown.push_back(obj->name);
   s["contextButtons"] = shown;
+  const eng::ModalScreen* modal = eng::E().Get<eng::UiModule>().TopModal();
+  s["modal"] = modal ? json(modal->gameObject()->name) : json(nullptr);
+  s["sprites"] = SpritesJson();
   if (eng::GameObject* p = Player()) {
     const glm::vec3 at = p->position();
     s["player"] = {{"position", VectorJson(at)},

@@ -10,6 +10,10 @@
 // and the pressed-this-frame / released-this-frame edges; edges written before a frame or during
 // its input step are seen by that whole frame and cleared at its end. A press and release
 // between two frames shows both edges in the next frame.
+//
+// While a modal screen is up (the UI module sets `blocked` at each frame's input step), the
+// shorthands that the game reads see every axis at 0 and no key; the held state goes on
+// underneath, so a key released meanwhile is not left stuck.
 #include <map>
 #include <string>
 #include <string_view>
@@ -35,12 +39,15 @@ class TouchInput : public Module {
 
   void ClearAll();  // everything to rest (the window losing focus)
 
-  // Shorthands on the current engine.
+  void SetBlocked(bool b) { blocked_ = b; }
+  bool blocked() const { return blocked_; }
+
+  // Shorthands on the current engine, as the game reads them.
   static TouchInput& Get() { return Engine::Get().Get<TouchInput>(); }
-  static float GetAxis(std::string_view name) { return Get().Axis(name); }
-  static bool GetKey(std::string_view key) { return Get().Held(key); }
-  static bool GetKeyDown(std::string_view key) { return Get().Down(key); }
-  static bool GetKeyUp(std::string_view key) { return Get().Up(key); }
+  static float GetAxis(std::string_view name) { return Get().blocked_ ? 0.0f : Get().Axis(name); }
+  static bool GetKey(std::string_view key) { return !Get().blocked_ && Get().Held(key); }
+  static bool GetKeyDown(std::string_view key) { return !Get().blocked_ && Get().Down(key); }
+  static bool GetKeyUp(std::string_view key) { return !Get().blocked_ && Get().Up(key); }
 
  private:
   struct KeyState {
@@ -50,6 +57,7 @@ class TouchInput : public Module {
   std::map<std::string, float, std::less<>> values_;
   std::map<std::string, float, std::less<>> deltas_;
   std::map<std::string, KeyState, std::less<>> keys_;
+  bool blocked_ = false;
 };
 
 }  // namespace eng

@@ -86,6 +86,12 @@ void InputField::EndEdit() {
   onEndEdit.Invoke(text_);
 }
 
+void InputField::Submit() {
+  if (!focused_) return;
+  EndEdit();
+  onSubmit.Invoke(text_);
+}
+
 void InputField::OnDisable() {
   // Hiding a field that is being edited ends the edit.
   EndEdit();

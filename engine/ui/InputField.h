@@ -3,7 +3,8 @@
 // UTF-8 characters that are no control characters (TypedText.h), the content type's character
 // rule and the character limit (counted in characters, not bytes); refused characters and bytes
 // of no whole character are dropped one by one, the rest stays. onValueChanged fires on a real change;
-// onEndEdit fires when editing ends (Enter, a press elsewhere, or EndEdit()).
+// onEndEdit fires when editing ends (Enter, a press elsewhere, or EndEdit()); onSubmit after it,
+// only when Enter ended it.
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,7 @@ class InputField : public Behaviour<InputField, Selectable> {
 
   UiEvent<std::string> onValueChanged;
   UiEvent<std::string> onEndEdit;
+  UiEvent<std::string> onSubmit;
   ContentType contentType = ContentType::Standard;
   int characterLimit = 0;  // 0: none
   std::string placeholder;
@@ -32,6 +34,7 @@ class InputField : public Behaviour<InputField, Selectable> {
   void Type(std::string_view utf8);  // appends what passes the filter
   void Backspace();
   void EndEdit();
+  void Submit();  // Enter: ends the edit, then onSubmit
 
   // Whether c (one UTF-8 character) may follow current under this field's rules.
   bool Accepts(std::string_view current, std::string_view c) const;

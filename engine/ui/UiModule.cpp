@@ -7,7 +7,10 @@
 #include "engine/ui/ContentList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputBlocker.h"
+#include "engine/input/TouchInput.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ModalScreen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
@@ -69,6 +72,14 @@ void UiModule::Input() {
   results_.clear();
   auto batch = std::exchange(queue_, {});
   for (const Event& e : batch) Dispatch(e);
+  TouchInput::Get().SetBlocked(TopModal() != nullptr);
+}
+
+ModalScreen* UiModule::TopModal() const {
+  const auto list = DrawList();
+  for (auto it = list.rbegin(); it != list.rend(); ++it)
+    if (ModalScreen* m = Enabled<ModalScreen>(it->object)) return m;
+  return nullptr;
 }
 
 void UiModule::OnSceneUnloaded() {
@@ -218,9 +229,13 @@ void UiModule::Dispatch(const Event& e) {
       if (InputField* f = focused()) {
         if (e.key == UiKey::Backspace) {
           if (f->IsInteractable()) f->Backspace();
+        } else if (e.key == UiKey::Enter) {
+          f->Submit();
         } else {
           f->EndEdit();
         }
+      } else if (e.key == UiKey::Escape) {
+        if (ModalScreen* m = TopModal(); m && m->closeButton) DoPress(m->closeButton->gameObject()->self());
       }
       break;
   }

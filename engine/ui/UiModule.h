@@ -19,6 +19,7 @@ namespace eng {
 class Canvas;
 class ContentList;
 class InputField;
+class ModalScreen;
 class ScrollView;
 class Selectable;
 
@@ -40,6 +41,8 @@ class UiModule : public Module {
   // nothing (a blocker, another widget) lies on top of it there.
   void Press(ObjRef obj);
   void Text(std::string utf8);  // to the focused input field
+  // Backspace and Enter go to the focused field; Escape ends its edit, or with no field in edit
+  // presses the close button of the top modal screen (the back key).
   void Key(UiKey key);
 
   // What happened to each press and tap of the last dispatch (tests read it).
@@ -62,6 +65,9 @@ class UiModule : public Module {
   // The topmost pointer target at pos, or null (the window routes such touches to the controls).
   GameObject* HitTest(glm::vec2 pos) const;
   bool IsPointerOverUi(glm::vec2 pos) const { return HitTest(pos) != nullptr; }
+  // The shown modal screen drawn on top, or null. While there is one, the game's input is blocked
+  // (set at each input step, after the queued events).
+  ModalScreen* TopModal() const;
   // The widget that a pointer event at pos would reach (null when swallowed or nothing there).
   Selectable* WidgetAt(glm::vec2 pos) const;
 

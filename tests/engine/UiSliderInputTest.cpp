@@ -203,9 +203,14 @@ TEST_F(UiSliderInputTest, FieldKeepsOnlyWholeValidCharactersAndNoControls) {
 TEST_F(UiSliderInputTest, FieldEventsValueChangedAndEndEdit) {
   InputField* f = Make<InputField>("Amount");
   f->contentType = InputField::ContentType::DecimalNumber;
-  std::vector<std::string> changed, ended;
+  std::vector<std::string> changed, ended, submitted;
   f->onValueChanged.AddListener([&](std::string s) { changed.push_back(s); });
   f->onEndEdit.AddListener([&](std::string s) { ended.push_back(s); });
+  // Only Enter submits, after the end of the edit.
+  f->onSubmit.AddListener([&](std::string s) {
+    EXPECT_EQ(ended.size(), submitted.size() + 1);
+    submitted.push_back(s);
+  });
 
   ASSERT_TRUE(UiTestDriver::Type("Amount", "4x2", false));
   EXPECT_TRUE(f->isFocused());
@@ -219,6 +224,7 @@ TEST_F(UiSliderInputTest, FieldEventsValueChangedAndEndEdit) {
   EXPECT_EQ(changed.back(), "4");
   EXPECT_EQ(changed.size(), 3u);
   EXPECT_EQ(ended, std::vector<std::string>{"4"});
+  EXPECT_EQ(submitted, std::vector<std::string>{"4"});
   EXPECT_FALSE(f->isFocused());
 
   // Tapping elsewhere ends an edit too; text sent with no field focused goes nowhere.
@@ -226,6 +232,7 @@ TEST_F(UiSliderInputTest, FieldEventsValueChangedAndEndEdit) {
   EXPECT_TRUE(UiTestDriver::Tap(10, 10) == false);
   EXPECT_EQ(ended.size(), 2u);
   EXPECT_EQ(ended.back(), "45");
+  EXPECT_EQ(submitted.size(), 1u) << "a tap elsewhere does not submit";
   ui.Text("9");
   Engine::Get().Frame(1.0f / 60.0f);
   EXPECT_EQ(f->text(), "45");

@@ -126,6 +126,36 @@ TEST_F(UiDrawerTest, ScrollViewClipsItsContent) {
   EXPECT_NEAR(f.clip.w, 500, 0.05f);
 }
 
+// A list's scroll bar shows over the list, never over a screen drawn above the list's (the
+// loading overlay over the computer).
+TEST_F(UiDrawerTest, AScrollBarStaysUnderALaterScreen) {
+  eng::Image* view = Box("View", canvas, {400, 400}, {200, 200}, kRed);
+  auto* scroll = view->gameObject()->AddComponent<eng::ScrollView>();
+  eng::GameObject* content = scroll->MakeContent("Rows");
+  Box("Row", content, {0, 0}, {200, 900}, kGreen);
+  eng::E().Frame(1.0f / 60.0f);  // lays the list out: it is taller than the view
+  eng::GameObject* top = eng::E().CreateObject("Overlay");
+  top->AddComponent<eng::Canvas>()->sortOrder = 5;
+  Box("Cover", top, {0, 0}, {1920, 1080}, {0, 0, 1, 1});
+
+  ImGuiIO& io = ImGui::GetIO();
+  io.DisplaySize = ImVec2(1920.0f, 1080.0f);
+  ImGui::NewFrame();
+  ImDrawList* dl = ImGui::GetBackgroundDrawList();
+  DrawUi(dl, fonts, UiScale::ForWindow(1920, 1080), {}, 0.0);
+  const ImU32 bar = IM_COL32(255, 255, 255, 110), cover = ImGui::ColorConvertFloat4ToU32({0, 0, 1, 1});
+  int barAt = -1, coverAt = -1;
+  for (int i = 0; i < dl->IdxBuffer.Size; ++i) {
+    const ImU32 col = dl->VtxBuffer[dl->IdxBuffer[i]].col;
+    if (col == bar && barAt < 0) barAt = i;
+    if (col == cover && coverAt < 0) coverAt = i;
+  }
+  ImGui::EndFrame();
+  ASSERT_GE(barAt, 0) << "the list shows its bar";
+  ASSERT_GE(coverAt, 0);
+  EXPECT_LT(barAt, coverAt) << "the bar is drawn before the screen above it";
+}
+
 TEST_F(UiDrawerTest, ACanvasGroupFadesTheImagesAndTextsBeneathIt) {
   eng::Image* panel = Box("Toast", canvas, {500, 500}, {400, 100}, {1, 0, 0, 0.8f});
   panel->gameObject()->AddComponent<eng::CanvasGroup>()->SetAlpha(0.5f);

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ModalScreen.h"
 #include "engine/ui/RectTransform.h"
 #include "frontend/WindowInput.h"
 
@@ -212,6 +213,49 @@ TEST_F(WindowInputTest, FocusedFieldTakesTheKeyboard) {
   in.Handle(Key(SDLK_w, true));
   Frame();
   EXPECT_EQ(MoveAxes(), glm::vec2(0, 1));
+}
+
+}  // namespace
+}  // namespace fe
+
+namespace fe {
+namespace {
+
+// A full-screen modal screen over the HUD: the keys, the stick and a look drag move nothing, and
+// Esc or a phone's back key presses its close button.
+TEST_F(WindowInputTest, AModalScreenTakesTheInputAndEscOrBackClosesIt) {
+  for (SDL_Keycode back : {SDLK_ESCAPE, SDLK_AC_BACK}) {
+    SCOPED_TRACE(SDL_GetKeyName(back));
+    eng::GameObject* canvas = eng::E().CreateObject("ScreenCanvas");
+    canvas->AddComponent<eng::Canvas>()->sortOrder = 5;
+    eng::GameObject* screen = eng::E().CreateObject("Screen", canvas);
+    screen->AddComponent<eng::RectTransform>()->Stretch();
+    screen->AddComponent<eng::Image>()->raycastTarget = true;
+    eng::GameObject* close = eng::E().CreateObject("Close", screen);
+    close->AddComponent<eng::RectTransform>()->Place({0, 0}, {1800, 60}, {200, 120});
+    auto* button = close->AddComponent<eng::Button>();
+    button->onClick.AddListener([screen] { screen->SetActive(false); });
+    screen->AddComponent<eng::ModalScreen>()->closeButton = button;
+    Frame();
+
+    in.Handle(Key(SDLK_w, true));
+    in.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 1500, 600, SDL_BUTTON_RIGHT));
+    in.Handle(Mouse(SDL_MOUSEMOTION, 1540, 580));
+    Frame();
+    EXPECT_EQ(probe->look, glm::vec2(0, 0));
+    EXPECT_EQ(MoveAxes(), glm::vec2(0, 0));
+    in.Handle(Mouse(SDL_MOUSEBUTTONUP, 1540, 580, SDL_BUTTON_RIGHT));
+
+    in.Handle(Key(back, true));
+    Frame();
+    EXPECT_FALSE(screen->activeSelf());
+    in.Handle(Key(back, false));
+    Frame();
+    EXPECT_EQ(MoveAxes(), glm::vec2(0, 1)) << "the held key walks again";
+    in.Handle(Key(SDLK_w, false));
+    eng::E().Destroy(canvas);
+    Frame();
+  }
 }
 
 }  // namespace

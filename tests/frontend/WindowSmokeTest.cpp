@@ -21,6 +21,8 @@
 
 #include <stb_image.h>
 
+#include "engine/save/SaveStore.h"
+
 extern char** environ;
 
 namespace {
@@ -32,6 +34,8 @@ struct Region {
 };
 constexpr Region kHud{0, 0, 1280, 70};
 constexpr Region kWorld{640, 560, 1000, 700};
+// The test room's item picture (240 x 240 reference pixels at the top right).
+constexpr Region kPicture{1100, 127, 1246, 273};
 
 class VirtualDisplay {
  public:
@@ -169,19 +173,33 @@ double Difference(const Image& img, Region a, Region b) {
 
 // Runs the game under a fresh virtual display with extra flags, takes frame `frames` and checks
 // it shows a drawn world with the HUD over it.
-void CheckScreenshot(std::vector<std::string> flags, int frames) {
+// A returning player: the save already has the new-game marker, so the name panel stays away.
+// Returns the frame for further checks.
+Image CheckScreenshot(std::vector<std::string> flags, int frames, bool returningPlayer = false) {
   VirtualDisplay x;
-  ASSERT_FALSE(x.display().empty()) << "Xvfb did not start (install xvfb)";
+  Image img;
+  if (x.display().empty()) {
+    ADD_FAILURE() << "Xvfb did not start (install xvfb)";
+    return img;
+  }
   auto dir = std::filesystem::temp_directory_path() / ("cs_smoke_" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   std::string png = (dir / "frame.png").string();
   std::string err = (dir / "stderr.txt").string();
+  if (returningPlayer) {
+    eng::SaveStore::SetFolder(dir / "save");
+    eng::SaveStore::Save("Tutorial", false);
+    eng::SaveStore::CloseAll();
+  }
   flags.insert(flags.end(), {"--save-dir", (dir / "save").string(), "--screenshot", png, "--frames",
                              std::to_string(frames)});
 
-  ASSERT_EQ(RunGame(x.display(), flags, err), 0);
-  ASSERT_TRUE(std::filesystem::exists(png));
+  EXPECT_EQ(RunGame(x.display(), flags, err), 0);
+  if (!std::filesystem::exists(png)) {
+    ADD_FAILURE() << "no screenshot";
+    return img;
+  }
   // Without a sound device the game still runs, and says so once.
   std::ifstream errFile(err);
   std::string errText((std::istreambuf_iterator<char>(errFile)), std::istreambuf_iterator<char>());
@@ -189,15 +207,19 @@ void CheckScreenshot(std::vector<std::string> flags, int frames) {
   EXPECT_NE(first, std::string::npos) << errText;
   EXPECT_EQ(errText.find("runs silent", first + 1), std::string::npos);
 
-  Image img;
   int n = 0;
   unsigned char* data = stbi_load(png.c_str(), &img.w, &img.h, &n, 3);
-  ASSERT_NE(data, nullptr);
+  if (!data) {
+    ADD_FAILURE() << "the screenshot does not read";
+    return img;
+  }
   img.rgb.assign(data, data + static_cast<size_t>(img.w) * img.h * 3);
   stbi_image_free(data);
   std::filesystem::remove_all(dir);
-  ASSERT_EQ(img.w, 1280);
-  ASSERT_EQ(img.h, 720);
+  if (img.w != 1280 || img.h != 720) {
+    ADD_FAILURE() << "the screenshot is " << img.w << "x" << img.h;
+    return img;
+  }
 
   // Not blank: the whole frame has many colours and real contrast.
   Stats all = Measure(img, {0, 0, img.w, img.h});
@@ -215,12 +237,20 @@ void CheckScreenshot(std::vector<std::string> flags, int frames) {
   EXPECT_GT(hud.colours, 10u);
   EXPECT_GT(EdgeDensity(img, kHud), 0.004) << "no text in the HUD bar";
   EXPECT_GT(Difference(img, kHud, kWorld), 30.0);
+  return img;
 }
 
-TEST(WindowSmokeTest, TestRoomShowsTheLitRoomAndTheHud) { CheckScreenshot({"--scene", "TestRoom"}, 5); }
+// The test room also shows an item's picture, drawn from its own model: not a flat colour.
+TEST(WindowSmokeTest, TestRoomShowsTheLitRoomAndTheHud) {
+  const Image img = CheckScreenshot({"--scene", "TestRoom"}, 5);
+  if (img.rgb.empty()) return;
+  const Stats picture = Measure(img, kPicture);
+  EXPECT_GT(picture.colours, 20u) << "the item picture is a flat colour";
+  EXPECT_GT(picture.spread, 15.0);
+}
 
-// The game as a player starts it: the loading screen (a second), the shop under its loading
-// overlay (5 s), then the shop and its HUD.
-TEST(WindowSmokeTest, GameStartsIntoTheShopWithItsHud) { CheckScreenshot({}, 420); }
+// The game as a returning player starts it: the loading screen (a second), the shop under its
+// loading overlay (5 s), then the shop and its HUD.
+TEST(WindowSmokeTest, GameStartsIntoTheShopWithItsHud) { CheckScreenshot({}, 420, true); }
 
 }  // namespace

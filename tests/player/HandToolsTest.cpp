@@ -26,7 +26,7 @@ class HandTools : public ::testing::Test {
     GlobalVariables::OnActivateColliders.Add(nullptr, [this] { ++activate; });
     GlobalVariables::OnDeactivateColliders.Add(nullptr, [this] { ++deactivate; });
   }
-  Harness h;
+  Harness h{ReturningPlayer()};
   InventoryHandler* inv = nullptr;
   eng::GameObject* eraser = nullptr;
   int activate = 0, deactivate = 0;

@@ -106,7 +106,7 @@ class LookRay : public ::testing::Test {
     InventoryHandler::holdingSomething = true;
   }
 
-  Harness h;
+  Harness h{ReturningPlayer()};
   GlobalVariables* g = nullptr;
   ShopVariable* shop = nullptr;
   Raycasting* ray = nullptr;

@@ -44,7 +44,7 @@ class LookRayStockBox : public ::testing::Test {
     ASSERT_TRUE(h.Aim(name)) << h.error;
     h.Frames(2);
   }
-  Harness h;
+  Harness h{ReturningPlayer()};
   GlobalVariables* g = nullptr;
 };
 

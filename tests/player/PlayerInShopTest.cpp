@@ -33,7 +33,7 @@ class PlayerInShop : public ::testing::Test {
     eng::TouchInput::Get().AddAxisDelta("Mouse Y", y);
     h.Frames(1);
   }
-  Harness h;
+  Harness h{ReturningPlayer()};
   eng::GameObject* player = nullptr;
   eng::GameObject* cam = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
 #include "shop_state/AutoDestroy.h"
@@ -29,7 +30,7 @@ std::vector<std::string> ShownToasts() {
 }  // namespace
 
 TEST(Toasts, SeveralInOneFrameAllShowInCallOrderEachWithTheChime) {
-  Harness h;
+  Harness h(ReturningPlayer());  // no name panel: the HUD's full column
   ASSERT_TRUE(h.Start());
   h.State();  // forget what the load did
   Toasts().ShowNotification("CLOSE SHOP TO MOVE SHELF!");
@@ -44,12 +45,12 @@ TEST(Toasts, SeveralInOneFrameAllShowInCallOrderEachWithTheChime) {
 }
 
 TEST(Toasts, ABurstShowsTheNewestAndEveryToastRemovesItself) {
-  Harness h;
+  Harness h(ReturningPlayer());
   ASSERT_TRUE(h.Start());
   for (int i = 0; i < 8; ++i) Toasts().ShowNotification("toast " + std::to_string(i));
   h.Frames(1);
   EXPECT_EQ(ShownToasts(), (std::vector<std::string>{"toast 3", "toast 4", "toast 5", "toast 6", "toast 7"}));
-  // Stacked upwards from the newest, none on top of another (up is -y).
+  // A burst keeps its order down the column, none on top of another (down is +y).
   eng::GameObject* area = eng::E().Find("Notifications", true);
   std::vector<float> ys;
   for (const eng::ObjRef& r : area->children())
@@ -64,7 +65,7 @@ TEST(Toasts, ABurstShowsTheNewestAndEveryToastRemovesItself) {
   EXPECT_TRUE(area->children().empty());
 }
 
-TEST(Toasts, ToastRisesAndFades) {
+TEST(Toasts, ToastStaysInItsSlotAndFades) {
   Harness h;
   ASSERT_TRUE(h.Start());
   Toasts().ShowNotification("hello");
@@ -83,7 +84,7 @@ TEST(Toasts, ToastRisesAndFades) {
   };
   EXPECT_EQ(drawnAlpha(), 1.0f);
   h.Wait(2.8f);
-  EXPECT_LT(toast->localPosition.y, y0) << "risen (up is -y)";
+  EXPECT_EQ(toast->localPosition.y, y0) << "a toast never moves over another";
   EXPECT_GE(drawnAlpha(), 0.0f);
   EXPECT_LT(drawnAlpha(), 0.5f);
   EXPECT_EQ(strip->color.a, stripAlpha) << "the fade keeps the strip's own look";
@@ -233,4 +234,73 @@ TEST(AutoDestroy, LivesThreeSecondsAfterItsFirstFrame) {
   EXPECT_TRUE(ref);
   h.Wait(0.1f);
   EXPECT_FALSE(ref);
+}
+
+// Toasts sent at different times: the newest on top of one column under the shop name and its
+// clock, above the crosshair, over none of the HUD's buttons and none over another.
+TEST(Toasts, OneColumnUnderTheShopNameNewestFirst) {
+  Harness h(ReturningPlayer());
+  ASSERT_TRUE(h.Start());
+  h.Wait(5.5f);  // past the loading overlay
+  for (const char* text : {"first", "second", "third"}) {
+    Toasts().ShowNotification(text);
+    h.Wait(0.2f);
+  }
+  std::vector<std::pair<std::string, eng::Rect>> strips;
+  std::vector<eng::Rect> buttons;
+  for (const auto& item : eng::E().Get<eng::UiModule>().DrawList()) {
+    if (item.object->name == "Label" && item.object->GetComponent<eng::Text>())
+      strips.push_back({item.object->GetComponent<eng::Text>()->text, item.rect});
+    if (const auto* s = item.object->GetComponent<eng::Selectable>(); s && s->IsInteractable()) buttons.push_back(item.rect);
+  }
+  ASSERT_EQ(strips.size(), 3u);
+  EXPECT_EQ(strips[0].first, "first");  // drawn in creation order, placed newest first
+  const eng::Rect clock = eng::RectTransform::ScreenRectOf(eng::E().Find("ClockText", true));
+  auto overlap = [](const eng::Rect& a, const eng::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+  };
+  const float third = strips[2].second.y, second = strips[1].second.y, first = strips[0].second.y;
+  EXPECT_LT(third, second);
+  EXPECT_LT(second, first);
+  for (const auto& [text, r] : strips) {
+    EXPECT_GE(r.y, clock.y + clock.h) << text << " under the shop name and its clock";
+    EXPECT_LT(r.y + r.h, eng::kReferenceHeight * 0.5f - 40.0f) << text << " above the crosshair";
+    for (const eng::Rect& b : buttons) {
+      EXPECT_FALSE(overlap(r, b)) << text << " over a button";
+    }
+    for (const auto& [other, o] : strips)
+      if (other != text) {
+        EXPECT_FALSE(overlap(r, o)) << text << " over " << other;
+      }
+  }
+}
+
+// Over the computer the column rises into the screen's title band: two toasts at most, over none
+// of its buttons, none over another.
+TEST(Toasts, OverAFullScreenScreenTheyKeepToItsTitleBand) {
+  Harness h(ReturningPlayer());
+  ASSERT_TRUE(h.Start());
+  ASSERT_TRUE(h.Press("OpenComputer")) << h.error;
+  h.Wait(0.3f);
+  for (const char* text : {"one", "two", "three"}) Toasts().ShowNotification(text);
+  h.Frames(1);
+  std::vector<eng::Rect> strips, buttons;
+  for (const auto& item : eng::E().Get<eng::UiModule>().DrawList()) {
+    if (item.object->name == "Label" && item.object->GetComponent<eng::Text>()) strips.push_back(item.rect);
+    if (const auto* s = item.object->GetComponent<eng::Selectable>(); s && s->IsInteractable()) buttons.push_back(item.rect);
+  }
+  ASSERT_EQ(strips.size(), 2u);
+  ASSERT_GT(buttons.size(), 10u);
+  auto overlap = [](const eng::Rect& a, const eng::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+  };
+  EXPECT_FALSE(overlap(strips[0], strips[1]));
+  for (const eng::Rect& r : strips) {
+    EXPECT_GE(r.y, 0.0f);
+    for (const eng::Rect& b : buttons) {
+      EXPECT_FALSE(overlap(r, b)) << "a toast at y " << r.y << " over a button at " << b.x << ", " << b.y;
+    }
+  }
+  ASSERT_TRUE(h.Key("Escape"));
+  EXPECT_EQ(ShownToasts().size(), 3u) << "back on the HUD the column shows them all";
 }

@@ -46,15 +46,19 @@ TEST(Harness, PressAndTypeFollowTheUiRules) {
   EXPECT_NE(h.error.find("hidden"), std::string::npos) << h.error;
   pick->gameObject()->SetActive(true);
   h.Frames(1);
+  EXPECT_FALSE(h.Press("pickupButton")) << "the new shop's name panel covers the HUD";
+  EXPECT_NE(h.error.find("blocked"), std::string::npos) << h.error;
+
+  ASSERT_TRUE(h.Type("ShopNameInput", "Corner Deli")) << h.error;
+  EXPECT_EQ(eng::E().Find("ShopNameInput", true)->GetComponent<eng::InputField>()->text(), "Corner Deli");
+  EXPECT_FALSE(eng::E().Find("giveName", true)->activeSelf()) << "Enter confirms the name";
+
   EXPECT_TRUE(h.Press("pickupButton")) << h.error;
   EXPECT_TRUE(h.Press("pickUp")) << "by object name too";
   EXPECT_EQ(clicks, 2);
   pick->interactable = false;
   EXPECT_FALSE(h.Press("pickUp"));
   EXPECT_EQ(clicks, 2);
-
-  ASSERT_TRUE(h.Type("ShopNameInput", "Corner Deli")) << h.error;
-  EXPECT_EQ(eng::E().Find("ShopNameInput")->GetComponent<eng::InputField>()->text(), "Corner Deli");
 }
 
 // Buttons that share a name are counted in the order the screen shows them; a hidden one or one

@@ -103,7 +103,7 @@ TEST(Script, TypedShopNameReachesTheField) {
 // screen shows them, hidden and locked cards' buttons not counted.
 TEST(Script, PressWithAnIndexOrdersTheSecondCardsItem) {
   ScriptRun r = RunText(
-      "type ShopNameInput Deli\npress ConfirmName\npress OpenComputer\nwait 0.25\n"
+      "type ShopNameInput Deli\npress OpenComputer\nwait 0.25\n"
       "text ItemName 1\npress Plus 1\npress Plus 1\npress Plus 0\npress BasketOrder 1\nstate\n"
       "press BasketOrder 0\nstate\n");
   ASSERT_EQ(r.code, 0) << r.err;
@@ -120,8 +120,8 @@ TEST(Script, PressWithAnIndexOrdersTheSecondCardsItem) {
 // aim and aimat run a frame: the state right after names what the look-ray hit, and a box's id.
 TEST(Script, AimedObjectAndItsIdShowRightAfterTheAim) {
   ScriptRun r = RunText(
-      "type ShopNameInput Deli\npress ConfirmName\npress DebugToggle\ntype DebugItem Cola\n"
-      "type DebugAmount 2\npress DebugSpawnBox\npress DebugToggle\nwait 3\n"
+      "type ShopNameInput Deli\npress DebugToggle\ntype DebugItem Cola\n"
+      "type DebugAmount 2\npress DebugSpawnBox\npress CloseDebug\nwait 3\n"
       "teleport -3 0 2\naim StockBox\nstate\naimat 0 0 1.5\nstate\nteleport 0 0 -2\naimat 0 1.5 -5\nstate\n");
   ASSERT_EQ(r.code, 0) << r.err;
   ASSERT_EQ(r.lines.size(), 3u);

@@ -3,6 +3,7 @@
 
 #include "shop_state/SaveGameData.h"
 #include "ShopTestSupport.h"
+#include "engine/ui/UiTestDriver.h"
 
 TEST(ShopNamePanel, NewSavePaysTheStartCreditOnceAndNamesTheShop) {
   Harness h;
@@ -13,7 +14,10 @@ TEST(ShopNamePanel, NewSavePaysTheStartCreditOnceAndNamesTheShop) {
   EXPECT_EQ(LabelText("balanceText"), "700.00$");
   EXPECT_EQ(h.Keys()["Balance"], 700.0);
 
-  ASSERT_TRUE(h.Type("ShopNameInput", "Corner \"Deli\"")) << h.error;
+  // Typed without Enter, the panel waits for its button.
+  ASSERT_TRUE(eng::UiTestDriver::Type("ShopNameInput", "Corner \"Deli\"", false)) << eng::UiTestDriver::LastReason();
+  h.Frames(1);
+  ASSERT_TRUE(Shown("giveName"));
   ASSERT_TRUE(h.Press("ConfirmName")) << h.error;
   h.Frames(1);
   EXPECT_FALSE(Shown("giveName"));
@@ -29,11 +33,11 @@ TEST(ShopNamePanel, NewSavePaysTheStartCreditOnceAndNamesTheShop) {
   EXPECT_TRUE(h.Errors().empty()) << h.Errors().front();
 }
 
-TEST(ShopNamePanel, AnEmptyNameIsAccepted) {
+// Enter in the field confirms as the button does (the harness's type ends with Enter).
+TEST(ShopNamePanel, AnEmptyNameIsAcceptedAndEnterConfirmsIt) {
   Harness h;
   ASSERT_TRUE(h.Start()) << h.error;
   ASSERT_TRUE(h.Type("ShopNameInput", "")) << h.error;
-  ASSERT_TRUE(h.Press("ConfirmName")) << h.error;
   h.Frames(1);
   EXPECT_FALSE(Shown("giveName"));
   EXPECT_EQ(LabelText("ShopName"), "");
@@ -46,7 +50,6 @@ TEST(ShopNamePanel, TagsInTheTypedNameAreDrawnAsText) {
   Harness h;
   ASSERT_TRUE(h.Start()) << h.error;
   ASSERT_TRUE(h.Type("ShopNameInput", "<size=900>X")) << h.error;
-  ASSERT_TRUE(h.Press("ConfirmName")) << h.error;
   auto drawn = [] {
     const eng::Text* label = eng::E().Find("ShopName", true)->GetComponent<eng::Text>();
     const std::vector<eng::TextRun> runs = label->Runs();
@@ -68,7 +71,6 @@ TEST(ShopNamePanel, TheNameIsSavedAndShownAsCleanText) {
     Harness h;
     ASSERT_TRUE(h.Start()) << h.error;
     ASSERT_TRUE(h.Type("ShopNameInput", "Caf\xC3\xA9\xC2\x85\x80 \xE2\x82" "Deli\xC0\x80")) << h.error;
-    ASSERT_TRUE(h.Press("ConfirmName")) << h.error;
     EXPECT_EQ(h.Keys()["ShopName"], "Caf\xC3\xA9 Deli");
   }
 

@@ -23,7 +23,7 @@ GlobalVariables& G() { return *GlobalVariables::GlobalVariablesG; }
 glm::vec3 Flat(glm::vec3 v) { return {v.x, 0.0f, v.z}; }
 
 struct CarryFixture : ::testing::Test {
-  Harness h;
+  Harness h{ReturningPlayer()};
   BoxDataHolder* box = nullptr;
   std::string id;
 

@@ -121,7 +121,7 @@ TEST(BoxDisposal, AColliderOnAPartOfTheBoxDisposesTheWholeBox) {
 }
 
 TEST(BoxDisposal, ThrownIntoTheBinItGoesOnlyAfterItLands) {
-  Harness h;
+  Harness h(ReturningPlayer());
   ASSERT_TRUE(h.Start()) << h.error;
   BoxDataHolder* box = DeliverBox("Cola", 2, {-3.6f, 0.4f, 2.0f});
   const std::string id = box->UniqueID;

@@ -68,7 +68,11 @@ TEST(BoxFill, NewBoxFillsTheFirstSlotsAndSavesThem) {
       if (!filled) continue;
       ASSERT_EQ(l->ClassList.size(), 1u);
       EXPECT_EQ(l->ClassList[0].ItemID, "Cola");
-      EXPECT_EQ(slot->GetChild(1)->localScale, glm::vec3(0.4f));
+      // A can fits its cell as it is and stands with its top just under the box's open top.
+      eng::GameObject* model = slot->GetChild(1);
+      EXPECT_EQ(model->localScale, glm::vec3(1.0f));
+      const glm::vec4 inBox = glm::inverse(box->gameObject()->WorldMatrix()) * glm::vec4(model->position(), 1.0f);
+      EXPECT_NEAR(inBox.y + 0.06f, box->goodsTop, 1e-3f) << "half the can's 12 cm under the top";
       EXPECT_EQ(SaveStore::Load<std::string>(id + slot->name, std::string(), "slotData.es3"), "Cola");
     }
     EXPECT_TRUE(Listed(id)) << "a box of 0 units is still registered";

@@ -14,7 +14,7 @@ std::vector<std::string> Ids(const std::vector<ItemSpecification*>& cards) {
 }  // namespace
 
 TEST(OrderCards, EachTabListsItsTypeInTierOrderOnceShownForAFifthOfASecond) {
-  Harness h;
+  Harness h(ReturningPlayer());
   ASSERT_TRUE(h.Start());
   ASSERT_TRUE(h.Press("OpenComputer"));
   h.Wait(0.15f);
