@@ -92,13 +92,19 @@ eng::Routine BoxDataHolder::FillBox() {
 eng::GameObject* BoxDataHolder::PlaceModel(eng::GameObject* slot, const ItemClassData& item) {
   eng::GameObject* model = eng::E().Instantiate(item.ModellItem.get(), slot);
   if (!model) return nullptr;
-  const eng::MeshRenderer* mr = model->GetComponent<eng::MeshRenderer>();
-  const glm::vec3 size = mr ? mr->size : glm::vec3(0.0f);
-  const float footprint = std::max(size.x, size.z);
+  // The model's extent over its own renderer and its parts' (a can's lid sits above its body).
+  float footprint = 0.0f, top = 0.0f;
+  const auto extend = [&](const eng::MeshRenderer* mr, float y) {
+    if (!mr) return;
+    footprint = std::max({footprint, mr->size.x, mr->size.z});
+    top = std::max(top, y + mr->offset.y + mr->size.y * 0.5f);
+  };
+  extend(model->GetComponent<eng::MeshRenderer>(), 0.0f);
+  for (const eng::ObjRef& r : model->children())
+    if (eng::GameObject* part = r.get()) extend(part->GetComponent<eng::MeshRenderer>(), part->localPosition.y);
   const float scale = footprint > cellSize ? cellSize / footprint : 1.0f;
   model->localScale = glm::vec3(scale);
-  const float centre = mr ? mr->offset.y * scale : 0.0f;
-  model->localPosition = {0.0f, goodsTop - slot->localPosition.y - size.y * scale * 0.5f - centre, 0.0f};
+  model->localPosition = {0.0f, goodsTop - slot->localPosition.y - top * scale, 0.0f};
   return model;
 }
 

@@ -44,7 +44,7 @@ class ShopControls : public ::testing::Test {
   }
   std::string Stance() { return h.State()["player"]["stance"]; }
 
-  Harness h;
+  Harness h{ReturningPlayer()};
   WindowInput in;
 };
 

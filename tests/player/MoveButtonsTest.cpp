@@ -27,7 +27,7 @@ class MoveButtons : public ::testing::Test {
     return eng::E().Find(button)->children().front()->GetComponent<eng::Text>()->text;
   }
   std::string State(const char* what) { return h.State()["player"][what]; }
-  Harness h;
+  Harness h{ReturningPlayer()};
   FPK_PlayerControllerDemo* pc = nullptr;
 };
 

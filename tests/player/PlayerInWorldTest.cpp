@@ -31,7 +31,7 @@ class PlayerInWorld : public ::testing::Test {
   float Feet() const { return player->position().y + cc->center.y - cc->height * 0.5f; }
   std::string Stance() { return h.State()["player"]["stance"]; }
 
-  Harness h;
+  Harness h{ReturningPlayer()};
   eng::GameObject* player = nullptr;
   eng::GameObject* cam = nullptr;
   eng::CharacterController* cc = nullptr;

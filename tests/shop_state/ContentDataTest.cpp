@@ -180,7 +180,7 @@ TEST(Tuning, WholeNumbersPast32BitsAreRefusedNotWrapped) {
     d["toasts"]["maxVisible"] = nlohmann::json::parse(wide);
     const TuningFile t = TuningFile::Parse(d.dump(), "t.json");
     ASSERT_EQ(t.errors.size(), 1u) << wide;
-    EXPECT_EQ(t.errors[0], "t.json: toasts.maxVisible must be a whole number from 1 to 50") << wide;
+    EXPECT_EQ(t.errors[0], "t.json: toasts.maxVisible must be a whole number from 1 to 5") << wide;
     EXPECT_EQ(t.toasts.maxVisible, 5) << "the default stays";
   }
 }

@@ -54,7 +54,7 @@ TEST_F(ScriptRun, AShelfFilledInOneRunIsFilledInTheNext) {
   const fs::path saves = dir_ / "saves";
   const std::string fill =
       "press ConfirmName\npress DebugToggle\npress DebugShelfSingle\ntype DebugItem Cookies\n"
-      "type DebugAmount 3\npress DebugSpawnBox\npress DebugToggle\nwait 0.5\nteleport -3 0 2\naim StockBox\nframes 2\n"
+      "type DebugAmount 3\npress DebugSpawnBox\npress CloseDebug\nwait 0.5\nteleport -3 0 2\naim StockBox\nframes 2\n"
       "press pickupButton\nwait 0.5\naim ShelfBar 1\nframes 2\npress FillButton\nwait 3\nstate\n";
   Result first = RunCornershop({"--script", Script(fill).string(), "--save-dir", saves.string()}, dir_);
   ASSERT_EQ(first.code, 0) << first.err;

@@ -152,7 +152,7 @@ TEST(BoxDisposal, ThrownIntoTheBinItGoesOnlyAfterItLands) {
 TEST(BoxDisposal, ABoxPushedIntoTheZoneStays) {
   for (const bool droppedFirst : {false, true}) {
     SCOPED_TRACE(droppedFirst ? "dropped beside the bin, then pushed in" : "never dropped");
-    Harness h;
+    Harness h(ReturningPlayer());
     ASSERT_TRUE(h.Start()) << h.error;
     BoxDataHolder* box = DeliverBox("Cola", 2, {-3.6f, 0.4f, 2.0f});
     const std::string id = box->UniqueID;

@@ -72,7 +72,7 @@ TEST(BoxFill, NewBoxFillsTheFirstSlotsAndSavesThem) {
       eng::GameObject* model = slot->GetChild(1);
       EXPECT_EQ(model->localScale, glm::vec3(1.0f));
       const glm::vec4 inBox = glm::inverse(box->gameObject()->WorldMatrix()) * glm::vec4(model->position(), 1.0f);
-      EXPECT_NEAR(inBox.y + 0.06f, box->goodsTop, 1e-3f) << "half the can's 12 cm under the top";
+      EXPECT_NEAR(inBox.y + 0.12f, box->goodsTop, 1e-3f) << "the can (12 cm, standing on its origin) tops out there";
       EXPECT_EQ(SaveStore::Load<std::string>(id + slot->name, std::string(), "slotData.es3"), "Cola");
     }
     EXPECT_TRUE(Listed(id)) << "a box of 0 units is still registered";

@@ -15,7 +15,7 @@ size_t LiveGhosts() {
 }
 
 TEST(DropGhostLife, ADropInTheFrameAfterThePickUpLeavesNoGhost) {
-  Harness h;
+  Harness h(ReturningPlayer());
   ASSERT_TRUE(h.Start()) << h.error;
   GlobalVariables& g = *GlobalVariables::GlobalVariablesG;
   BoxDataHolder* box = DeliverBox("Cola", 6, {-1.0f, 0.4f, 1.0f});
