@@ -28,7 +28,9 @@ void BuildPlayerSettings(ShopScene& s) {
   eng::GameObject* panel = AddPanel(s.hud.root, "SettingsPanel", {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 560.0f},
                                     {0.08f, 0.1f, 0.14f, 0.95f});
   AddLabel(panel, "Title", "Settings", {0.5f, 0.0f}, {0.0f, 60.0f}, {800.0f, 80.0f}, 52.0f);
-  auto* sens = panel->AddComponent<SetMouseSens>();
+  // On the HUD, not the hidden panel, so the saved sensitivities apply from the first frame.
+  auto* sens = s.hud.root->AddComponent<SetMouseSens>();
+  sens->remember = true;
   sens->slider01 = SliderRow(panel, "slider01", "Look left/right", 170.0f, 0.1f, 5.0f);
   sens->slider02 = SliderRow(panel, "slider02", "Look up/down", 270.0f, 0.1f, 5.0f);
   sens->slider03 = SliderRow(panel, "slider03", "Cashier look", 370.0f, 0.25f, 10.0f);
