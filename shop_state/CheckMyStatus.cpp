@@ -27,6 +27,7 @@ bool CheckMyStatus::Owned(const std::string& what) {
 }
 
 void CheckMyStatus::Start() { CheckStatus(); }
+void CheckMyStatus::OnEnable() { CheckStatus(); }
 
 void CheckMyStatus::ShowOwned(bool owned) {
   SetShown(Unlocked, owned);

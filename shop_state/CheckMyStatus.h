@@ -20,7 +20,9 @@ class CheckMyStatus : public eng::Behaviour<CheckMyStatus> {
   std::string checkWhat;
   money::Cents myPrice = 0;  // whole cents
 
+  // Both read the flags: the first frame after the load, and each time the panel opens.
   void Start() override;
+  void OnEnable() override;
   void CheckStatus();
   // Refuses without charge an upgrade already owned, an unknown one, and one the balance does not
   // cover.

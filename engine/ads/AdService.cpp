@@ -213,8 +213,9 @@ void AdService::LateFrame() {
     if (showLeft_ <= 0.0f) {
       showLeft_ = 0.0f;
       if (rewardDue_) {
-        rewardDue_ = false;  // once per show
-        if (auto fn = onReward_) Post([fn] { fn(AdReward{"coins", 10.0}); });
+        rewardDue_ = false;
+        if (auto fn = onReward_)
+          for (int i = 0; i < rewardEvents; ++i) Post([fn] { fn(AdReward{"coins", 10.0}); });
       }
     }
   }

@@ -44,6 +44,7 @@ class AdService : public Module {
   float loadSeconds = 1.0f;  // from a load to its result
   float showSeconds = 5.0f;  // an ad's countdown; a rewarded ad rewards at its end
   bool consentRequiredHere = true;  // whether the player's region asks for consent
+  int rewardEvents = 1;  // reward events per rewarded show (a faulty network can send more)
   static inline const std::string kConsentFile = "adconsent.es3";  // the stand-in's own storage
 
   using LoadDone = std::function<void(AdId ad, const AdError* error)>;
