@@ -1,6 +1,6 @@
 // Advertising: "AdsHandler" with the two ad unit ids of tuning.json, the consent flow
 // ("UmpManager"), the reward button "RewardButton" on the HUD (hidden until a rewarded ad has
-// loaded), and the stand-in's screens on a canvas above everything: the ad "AdScreen" with its
+// loaded), and the stand-in's screens on a canvas over the HUD and under the toasts: the ad "AdScreen" with its
 // countdown "AdCountdown" and "CloseAd", and the consent form "ConsentForm" with "ConsentAgree",
 // "ConsentDecline" and "ConsentClose" (dismissed without a choice).
 #include "ads/AdsHandler.h"
@@ -28,7 +28,7 @@ void Answer(eng::Button* b, eng::ConsentAnswer answer) {
 
 void BuildAdScreens(ShopScene& s) {
   eng::GameObject* canvas = eng::E().CreateObject("AdCanvas", s.root);
-  canvas->AddComponent<eng::Canvas>()->sortOrder = 25;
+  canvas->AddComponent<eng::Canvas>()->sortOrder = 18;  // under the toasts: the reward's shows
   canvas->AddComponent<eng::RectTransform>()->Stretch();
   auto* overlay = canvas->AddComponent<AdOverlay>();
 
@@ -56,7 +56,7 @@ void BuildAdScreens(ShopScene& s) {
   Answer(AddButton(card, "ConsentAgree", "Agree", {0.5f, 1.0f}, {-330.0f, -120.0f}, kButton), eng::ConsentAnswer::Agree);
   Answer(AddButton(card, "ConsentDecline", "Decline", {0.5f, 1.0f}, {0.0f, -120.0f}, kButton),
          eng::ConsentAnswer::Decline);
-  Answer(AddButton(card, "ConsentClose", "Not now", {0.5f, 1.0f}, {330.0f, -120.0f}, kButton),
+  Answer(AddButton(card, "ConsentClose", "Close", {0.5f, 1.0f}, {330.0f, -120.0f}, kButton),
          eng::ConsentAnswer::Close);
   form->SetActive(false);
   overlay->consentForm = form;
@@ -82,6 +82,10 @@ void BuildAds(ShopScene& s) {
   if (s.callingAds) s.callingAds->adsHandler = ads;
 
   eng::E().CreateObject("UmpManager", s.root)->AddComponent<UmpManager>();
+  if (eng::GameObject* panel = s.upgradesPanel) {  // over the reward button, like every open panel
+    panel->SetParent(nullptr, false);
+    panel->SetParent(s.hud.root, false);
+  }
   BuildAdScreens(s);
 }
 

@@ -47,21 +47,27 @@ void BuildShopSettings(ShopScene& s) {
   }
   panel->GetComponent<eng::RectTransform>()->sizeDelta = {1500.0f, 900.0f};
 
-  eng::Button* musicButton = AddButton(panel, "MusicButton", "Music: on", kTopLeft, {220.0f, 200.0f}, kButton);
+  // A row under the sensitivities: left of the move buttons, right of the joystick.
+  constexpr float kRow = 510.0f, kSliderRow = 670.0f;
+  eng::Button* musicButton = AddButton(panel, "MusicButton", "Music: on", kTopLeft, {350.0f, kRow}, kButton);
   musicButton->onClick.AddPersistentListener(musicSwitch, "turn");
   musicSwitch->caption = Caption(musicButton);
-  eng::Button* fpsButton = AddButton(panel, "FrameRateButton", "Frame rate: 60", kTopLeft, {220.0f, 360.0f}, kButton);
+  eng::Button* fpsButton = AddButton(panel, "FrameRateButton", "Frame rate: 60", kTopLeft, {690.0f, kRow}, kButton);
   fpsButton->onClick.AddPersistentListener(fps, "NextTarget");
   fps->caption = Caption(fpsButton);
-  eng::Button* inviteButton = AddButton(panel, "InviteButton", "Community", kTopLeft, {220.0f, 520.0f}, kButton);
+  eng::Button* inviteButton = AddButton(panel, "InviteButton", "Community", kTopLeft, {1030.0f, kRow}, kButton);
   inviteButton->onClick.AddPersistentListener(invite, "Disco");
 
-  AddLabel(panel, "RenderScaleLabel", "Graphics", kTopLeft, {220.0f, 650.0f}, {300.0f, 60.0f}, 32.0f);
-  eng::GameObject* row = AddPanel(panel, "RenderScaleSlider", kTopLeft, {220.0f, 750.0f}, {300.0f, 130.0f},
+  AddLabel(panel, "RenderScaleLabel", "Graphics", kTopLeft, {350.0f, kSliderRow}, {300.0f, 100.0f}, 32.0f);
+  eng::GameObject* row = AddPanel(panel, "RenderScaleSlider", kTopLeft, {760.0f, kSliderRow}, {440.0f, 130.0f},
                                   {0.25f, 0.27f, 0.32f, 1.0f});
   auto* slider = row->AddComponent<eng::Slider>();
   slider->SetRange(0.5f, 1.0f);
   scale->slider = slider;
+  // Drawn over the HUD's buttons built after it, as an open panel should be.
+  eng::GameObject* hud = s.hud.root;
+  panel->SetParent(nullptr, false);
+  panel->SetParent(hud, false);
 }
 
 }  // namespace content

@@ -93,6 +93,7 @@ void BuildUpgrades(ShopScene& s) {
   const TuningFile::Upgrades& prices = Data().tuning.upgrades;
   eng::GameObject* panel = AddPanel(s.hud.root, "UpgradesPanel", {0.5f, 0.5f}, {-60.0f, 0.0f}, {1240.0f, 900.0f},
                                     {0.08f, 0.1f, 0.14f, 0.95f});
+  panel->AddComponent<eng::InputBlocker>();  // taps on it stay off the world and the HUD beneath
   AddLabel(panel, "Title", "Upgrades", {0.5f, 0.0f}, {0.0f, 60.0f}, {800.0f, 80.0f}, 52.0f);
 
   eng::GameObject *buy1, *owned1, *buy2, *owned2, *buyColor, *ownedColor;
