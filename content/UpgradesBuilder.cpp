@@ -7,6 +7,7 @@
 #include "content/ContentData.h"
 #include "content/HudWidgets.h"
 #include "content/ShopScene.h"
+#include "engine/input/TouchRig.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "shop_state/CheckMyStatus.h"
 #include "shop_state/ColorPicker.h"
+#include "shop_state/GlobalVariables.h"
 
 namespace content {
 
@@ -55,6 +57,11 @@ CheckMyStatus* UpgradeRow(eng::GameObject* panel, const std::string& what, const
 }
 
 void BuildColorPanel(ShopScene& s, eng::GameObject* openButtonParent) {
+  // The touch controls as an object, so the panel can hide them with the HUD.
+  eng::GameObject* rig = eng::E().CreateObject("TouchRig", s.root);
+  rig->AddComponent<eng::TouchRig>();
+  s.globals->TouchRig = rig;
+
   eng::GameObject* canvas = eng::E().CreateObject("ColorCanvas", s.root);
   canvas->AddComponent<eng::Canvas>()->sortOrder = 6;
   canvas->AddComponent<eng::RectTransform>()->Stretch();

@@ -180,6 +180,7 @@ void SaveGameData::LoadShop() {
     Tutorial = true;
     if (eng::GameObject* p = giveName.get()) p->SetActive(false);
   } else {
+    newSave = true;
     if (eng::GameObject* p = giveName.get()) p->SetActive(true);
     SaveStore::Save("Tutorial", Tutorial);
   }

@@ -61,6 +61,14 @@ TEST_F(Ads, TheInterstitialBeforeItHasLoadedShowsNothing) {
   EXPECT_FALSE(Shown("AdScreen"));
 
   h.Wait(load + 0.1f);
+  // Opening the panel again replaces the loaded ad with a new load.
+  const eng::AdId first = eng::E().FindObjectOfType<AdsHandler>()->interstitialAd;
+  ASSERT_TRUE(AdService::Get().CanShow(first));
+  ASSERT_TRUE(h.Press("UpgradesButton")) << h.error;
+  OpenPanel();
+  EXPECT_FALSE(AdService::Get().CanShow(first)) << "destroyed";
+  EXPECT_EQ(h.State()["ads"]["interstitial"]["loading"], true);
+  h.Wait(load + 0.1f);
   ASSERT_TRUE(h.Press("ShowInterstitial")) << h.error;
   h.Frames(2);
   EXPECT_TRUE(Shown("AdScreen"));
@@ -192,4 +200,19 @@ TEST(AdConsent, TheFormIsShownAgainUntilTheUserDecides) {
   h.Frames(5);
   EXPECT_FALSE(Shown("ConsentForm"));
   EXPECT_EQ(h.State()["ads"]["consent"], "obtained");
+}
+
+// A consent check that fails is logged and shows no form.
+TEST(AdConsent, AFailedCheckShowsNoForm) {
+  HarnessOptions o = ReturningPlayer();
+  o.adConsentRequired = true;
+  Harness h(o);
+  ASSERT_TRUE(h.Start()) << h.error;
+  h.Frames(3);
+  ASSERT_TRUE(Shown("ConsentForm"));
+  AdService::Get().FailNextConsentUpdate("consent service unreachable");
+  ASSERT_TRUE(h.Reload()) << h.error;
+  h.Frames(5);
+  EXPECT_FALSE(Shown("ConsentForm"));
+  EXPECT_TRUE(Logged(h, "consent service unreachable"));
 }

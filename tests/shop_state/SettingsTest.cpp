@@ -92,7 +92,7 @@ TEST(Settings, TheInvitationOpensOnlyAsAWebLink) {
 }
 
 TEST(Settings, NumbersUseAPointWhateverTheLocale) {
-  std::setlocale(LC_NUMERIC, "");
+  ASSERT_NE(std::setlocale(LC_NUMERIC, "C.UTF-8"), nullptr);
   Harness h(ReturningPlayer());
   ASSERT_TRUE(h.Start()) << h.error;
   EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");

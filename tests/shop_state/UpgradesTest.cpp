@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ShopTestSupport.h"
+#include "engine/input/TouchInput.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavWorld.h"
 #include "shop_state/CheckMyStatus.h"
@@ -170,10 +171,12 @@ TEST(Upgrades, TheColourPanelRestoresWhatItHidAndTheColourIsKept) {
     SCOPED_TRACE(round);
     ASSERT_TRUE(h.Press("ColorButton")) << h.error;
     EXPECT_FALSE(Shown("HUD"));
+    EXPECT_FALSE(eng::TouchInput::Get().controlsShown);
     ASSERT_TRUE(h.Slide("RedSlider", 0.25f * float(round + 1))) << h.error;
     ASSERT_TRUE(h.Slide("BlueSlider", 0.1f)) << h.error;
     ASSERT_TRUE(h.Press("CloseColor")) << h.error;
     EXPECT_TRUE(Shown("HUD"));
+    EXPECT_TRUE(eng::TouchInput::Get().controlsShown);
     EXPECT_TRUE(Shown("UpgradesPanel"));
     EXPECT_FALSE(Shown("ComputerUI")) << "it was hidden before";
     const eng::Color saved = eng::SaveStore::LoadOr<eng::Color>("ShopColor", {});
