@@ -69,7 +69,8 @@ void BuildAds(ShopScene& s) {
   service.loadSeconds = t.loadSeconds;
   service.showSeconds = t.showSeconds;
 
-  eng::Button* reward = AddButton(s.hud.root, "RewardButton", "+250$ ad", {0.0f, 0.0f}, {160.0f, 600.0f},
+  // Beside the upgrades button, above the joystick's reach.
+  eng::Button* reward = AddButton(s.hud.root, "RewardButton", "+250$ ad", {0.0f, 0.0f}, {470.0f, 440.0f},
                                   {280.0f, 130.0f});
   reward->gameObject()->SetActive(false);
 

@@ -56,12 +56,14 @@ TEST_F(ScriptRun, UpgradesColourMusicAndTheRewardLastOverADayAndARun) {
   EXPECT_NEAR(red, 0.2, 0.02);
 
   const GameResult r2 = RunCornershop(
-      {"--script", Script("wait 1\npress UpgradesButton\nstate\npress BuyExpandLV2\nstate\n", "run2.txt").string(),
+      {"--script", Script("wait 1\npress UpgradesButton\nstate\npress BuyExpandLV2\nstate\n"
+                     "adfail rewarded \"no fill\"\npress LoadRewarded\nwait 1.5\nadconsent required\nreload\n"
+                     "frames 3\nstate\npress ConsentDecline\nframes 3\nstate\n", "run2.txt").string(),
        "--save-dir", saves},
       dir_);
   ASSERT_EQ(r2.code, 0) << r2.err;
   const auto s2 = States(r2);
-  ASSERT_EQ(s2.size(), 2u);
+  ASSERT_EQ(s2.size(), 4u);
   EXPECT_EQ(s2[0]["balance"], 650.0);
   EXPECT_EQ(s2[0]["settings"]["music"], false);
   EXPECT_EQ(s2[0]["upgrades"]["shopExpand"], true);
@@ -69,4 +71,9 @@ TEST_F(ScriptRun, UpgradesColourMusicAndTheRewardLastOverADayAndARun) {
   const std::vector<std::string> refused = s2[1]["toasts"];
   EXPECT_EQ(refused, std::vector<std::string>{"NOT ENOUGH MONEY!"});
   EXPECT_EQ(s2[1]["upgrades"]["shopExpandLV2"], false);
+  // The scripted failure left no reward button; consent asked for on the next day is asked.
+  EXPECT_EQ(s2[2]["ads"]["rewardButton"], false);
+  EXPECT_EQ(s2[2]["ads"]["consentFormShown"], true);
+  EXPECT_EQ(s2[3]["ads"]["consentFormShown"], false);
+  EXPECT_EQ(s2[3]["ads"]["consent"], "obtained");
 }
