@@ -8,6 +8,7 @@
 #include "engine/input/TouchInput.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavWorld.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "shop_state/CheckMyStatus.h"
 #include "shop_state/SaveGameData.h"
 
@@ -101,16 +102,18 @@ TEST(Upgrades, TheSecondExpansionWaitsForTheFirst) {
   EXPECT_EQ(SaveGameData::BalanceCents, 100'000'000);
 }
 
-// A walker standing in the main room, sent to a point of the side room: true when it gets there.
-bool WalksIntoTheSideRoom(Harness& h) {
+const glm::vec3 kSideRoom{9.0f, 0.0f, 0.0f};
+const glm::vec3 kBackRoom{0.0f, 0.0f, -9.0f};
+
+// A walker standing in the main room, sent to a point of an expansion: true when it gets there.
+bool WalksTo(Harness& h, const glm::vec3& goal) {
   h.Wait(1.0f);  // a changed wall rebuilds the nav mesh within 0.5 s
   eng::GameObject* g = eng::E().CreateObject("Walker");
   g->localPosition = {2.0f, 0.0f, 0.0f};
   auto* agent = g->AddComponent<eng::NavMeshAgent>();
-  const glm::vec3 goal{9.0f, 0.0f, 0.0f};
   h.Frames(1);
   agent->SetDestination(goal);
-  h.Wait(5.0f);
+  h.Wait(6.0f);
   const bool there = glm::distance(g->position(), goal) < 0.3f;
   eng::E().Destroy(g);
   h.Frames(1);
@@ -124,17 +127,23 @@ TEST(Upgrades, TheExpansionIsRememberedAndItsFloorIsWalkable) {
   Harness h(ReturningPlayer());
   ASSERT_TRUE(h.Start()) << h.error;
   ASSERT_TRUE(eng::NavWorld::Get().HasMesh());
-  EXPECT_FALSE(WalksIntoTheSideRoom(h));
+  EXPECT_FALSE(WalksTo(h, kSideRoom));
+  // Both expansions' floor is the shop's buildable floor, where the placement ghost snaps.
+  for (const glm::vec3& at : {kSideRoom, kBackRoom}) {
+    eng::RaycastHit hit;
+    ASSERT_TRUE(eng::PhysicsWorld::Get().Raycast(at + glm::vec3(0, 1, 0), {0, -1, 0}, hit, 2.0f));
+    EXPECT_EQ(hit.layer, 7);
+  }
   SaveGameData::AddBalanceCents(1'000'000);
   ASSERT_TRUE(h.Press("UpgradesButton")) << h.error;
   ASSERT_TRUE(h.Press("BuyExpand")) << h.error;
   EXPECT_EQ(h.State()["upgrades"]["wallShown"], false);
-  EXPECT_TRUE(WalksIntoTheSideRoom(h));
+  EXPECT_TRUE(WalksTo(h, kSideRoom));
 
   ASSERT_TRUE(h.Reload()) << h.error;
   EXPECT_EQ(h.State()["upgrades"]["wallShown"], false);
   EXPECT_EQ(h.State()["upgrades"]["wallLV2Shown"], true);
-  EXPECT_TRUE(WalksIntoTheSideRoom(h));
+  EXPECT_TRUE(WalksTo(h, kSideRoom));
   ASSERT_TRUE(h.Press("UpgradesButton")) << h.error;
   h.Frames(1);
   EXPECT_TRUE(Shown("ExpandUnlocked"));
@@ -143,6 +152,7 @@ TEST(Upgrades, TheExpansionIsRememberedAndItsFloorIsWalkable) {
   // The next run: the second expansion is still for sale, and sold once.
   ASSERT_TRUE(h.Start()) << h.error;
   EXPECT_TRUE(SaveGameData::shopExpand);
+  EXPECT_FALSE(WalksTo(h, kBackRoom));
   ASSERT_TRUE(h.Press("UpgradesButton")) << h.error;
   h.Frames(1);
   const money::Cents before = SaveGameData::BalanceCents;
@@ -150,10 +160,12 @@ TEST(Upgrades, TheExpansionIsRememberedAndItsFloorIsWalkable) {
   EXPECT_EQ(SaveGameData::BalanceCents, before - Group(CheckMyStatus::kExpandLV2)->myPrice);
   EXPECT_FALSE(Shown("BuyExpandLV2"));
   EXPECT_FALSE(h.Press("BuyExpandLV2"));
+  EXPECT_TRUE(WalksTo(h, kBackRoom));
   ASSERT_TRUE(h.Reload()) << h.error;
   const nlohmann::json u = h.State()["upgrades"];
   EXPECT_EQ(u["wallShown"], false);
   EXPECT_EQ(u["wallLV2Shown"], false);
+  EXPECT_TRUE(WalksTo(h, kBackRoom));
   EXPECT_TRUE(h.Errors().empty()) << h.Errors().front();
 }
 
