@@ -100,6 +100,9 @@ void BuildMainShopScene() {
   BuildSpawner(s);
   BuildComputer(s);
   BuildDebugEndDay(s);
+  BuildUpgrades(s);
+  BuildShopSettings(s);
+  BuildAds(s);
   s.notifications->notifyContent = s.hud.toasts;
   s.notifications->notifyPrefab = eng::E().FindTemplate("Toast");
   WireGlobals(s);

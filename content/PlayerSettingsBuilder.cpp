@@ -33,7 +33,9 @@ void BuildPlayerSettings(ShopScene& s) {
   canvas->AddComponent<eng::RectTransform>()->Stretch();
   eng::GameObject* panel = AddScreenPanel(canvas, "SettingsPanel");
   AddLabel(panel, "Title", "Settings", {0.5f, 0.0f}, {0.0f, 80.0f}, {800.0f, 100.0f}, 56.0f);
-  auto* sens = panel->AddComponent<SetMouseSens>();
+  // On the HUD, not the hidden panel, so the saved sensitivities apply from the first frame.
+  auto* sens = s.hud.root->AddComponent<SetMouseSens>();
+  sens->remember = true;
   sens->slider01 = SliderRow(panel, "slider01", "Look left/right", 300.0f, 0.1f, 5.0f);
   sens->slider02 = SliderRow(panel, "slider02", "Look up/down", 460.0f, 0.1f, 5.0f);
   sens->slider03 = SliderRow(panel, "slider03", "Cashier look", 620.0f, 0.25f, 10.0f);

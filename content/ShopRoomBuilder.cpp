@@ -4,6 +4,7 @@
 // is walled in by its neighbours, so no one walks off the edge of the world.
 #include "content/Geometry.h"
 #include "content/ShopScene.h"
+#include "engine/nav/NavMeshSurface.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -82,6 +83,13 @@ void BuildShopRoom(ShopScene& s) {
   WallZ(room, "CornerWallSide", 6.0f, -13.0f, -5.0f, 0.0f, kWallHeight, kWall);
 
   BuildStreetBounds(room);
+
+  // The walkable area: the whole ground, both expansions included, so the nav mesh reaches a room
+  // as soon as its wall opens.
+  eng::GameObject* nav = e.CreateObject("NavArea", room);
+  nav->localPosition = {3.0f, 1.0f, 3.0f};
+  auto* area = nav->AddComponent<eng::NavMeshSurface>();
+  area->size = {40.5f, 6.0f, 32.5f};
 
   // A ceiling over the whole footprint. It casts no shadow, so the sun still lights the floor, and
   // has no collider: nothing stands on it and the look-ray never needs it.

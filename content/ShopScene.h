@@ -9,6 +9,7 @@ class ShopVariable;
 class SaveGameData;
 class NotificationHandler;
 class SFXHandler;
+class CallingAds;
 
 namespace eng {
 class Button;
@@ -33,6 +34,8 @@ struct ShopScene {
   SaveGameData* save = nullptr;
   NotificationHandler* notifications = nullptr;
   SFXHandler* sfx = nullptr;
+  eng::GameObject* upgradesPanel = nullptr;
+  CallingAds* callingAds = nullptr;
 
   struct Hud {
     eng::GameObject* root = nullptr;
@@ -70,6 +73,9 @@ void BuildComputer(ShopScene& s);  // after the HUD: its open button is on it
 // HUD and before the XP bar, so the level-up popup shows over the summary.
 void BuildDayCycle(ShopScene& s);
 void BuildDebugEndDay(ShopScene& s);  // after the spawner: the button is on its debug panel
+void BuildUpgrades(ShopScene& s);     // after the HUD and the room: the colour wears the room's walls
+void BuildShopSettings(ShopScene& s);  // after the player settings: it adds to their panel
+void BuildAds(ShopScene& s);          // after the upgrades: their panel calls the ads
 
 // Builds the whole of "MainShopScene" into the scene being loaded.
 void BuildMainShopScene();

@@ -89,4 +89,32 @@ std::vector<eng::ClipPtr> MakeShopClips() {
   };
 }
 
+// A calm 9.6 s loop for the shop: a melody over a slow bass, made once per run.
+eng::ClipPtr ShopMusic() {
+  static const eng::ClipPtr clip = [] {
+    constexpr float kBeat = 0.6f;
+    // Notes in Hz: a pentatonic tune of 16 beats, and a root per four beats.
+    constexpr float tune[16] = {523, 587, 659, 784, 659, 587, 523, 440, 494, 523, 587, 659, 587, 523, 494, 440};
+    constexpr float bass[4] = {131, 110, 147, 123};
+    auto music = eng::AudioClip::Make("shop_music", 16 * kBeat);
+    const size_t n = size_t(16 * kBeat * float(music->sampleRate));
+    std::vector<float> mix(n, 0.0f);
+    const float rate = float(music->sampleRate);
+    auto note = [&](float f, float start, float length, float gain, float decay) {
+      const size_t a = size_t(start * rate), b = std::min(n, size_t((start + length) * rate));
+      for (size_t i = a; i < b; ++i) {
+        const float t = float(i - a) / rate;
+        const float env = std::min(1.0f, t / 0.01f) * std::min(1.0f, (length - t) / 0.05f) * std::exp(-decay * t);
+        mix[i] += gain * env * std::sin(2.0f * std::numbers::pi_v<float> * f * t);
+      }
+    };
+    for (int i = 0; i < 16; ++i) note(tune[i], float(i) * kBeat, kBeat, 0.16f, 2.5f);
+    for (int i = 0; i < 4; ++i) note(bass[i], float(i) * 4 * kBeat, 4 * kBeat, 0.12f, 0.6f);
+    music->samples.resize(n);
+    for (size_t i = 0; i < n; ++i) music->samples[i] = int16_t(std::clamp(mix[i], -1.0f, 1.0f) * 32767.0f);
+    return eng::ClipPtr(music);
+  }();
+  return clip;
+}
+
 }  // namespace content

@@ -7,5 +7,7 @@
 namespace content {
 
 std::vector<eng::ClipPtr> MakeShopClips();
+// The shop's background music, a loop.
+eng::ClipPtr ShopMusic();
 
 }  // namespace content

@@ -47,6 +47,32 @@ struct Reader {
                          " to " + std::to_string(hi));
     }
   }
+  void Cents(const char* section, const char* key, int64_t& out) {
+    if (const json* v = Value(section, key)) {
+      int64_t c = 0;
+      if (!content::WholeInRange(*v, int64_t(0), int64_t(100'000'000'000'000), c))
+        errors.push_back(source + ": " + section + "." + key + " must be a whole number of cents from 0 to 100000000000000");
+      else
+        out = c;
+    }
+  }
+  void Text(const char* section, const char* key, std::string& out) {
+    const std::string name = std::string(section) + "." + key;
+    if (!doc.contains(section) || !doc[section].is_object() || !doc[section].contains(key)) {
+      errors.push_back(source + ": " + name + " is missing");
+      return;
+    }
+    const json& v = doc[section][key];
+    if (!v.is_string()) {
+      errors.push_back(source + ": " + name + " must be a text");
+      return;
+    }
+    const std::string text = v.get<std::string>();
+    if (const std::string why = content::TextProblem(text, content::kMaxLabelBytes); !why.empty())
+      errors.push_back(source + ": " + name + " " + why);
+    else
+      out = text;
+  }
 };
 
 }  // namespace
@@ -95,6 +121,14 @@ TuningFile TuningFile::Parse(const std::string& text, const std::string& source)
   r.Float("look", "smoothY", 0.0f, 1.0f, l.smoothY);
   r.Float("look", "minPitch", -90.0f, 0.0f, l.minPitch);
   r.Float("look", "maxPitch", 0.0f, 90.0f, l.maxPitch);
+  r.Cents("upgrades", "expandCents", t.upgrades.expandCents);
+  r.Cents("upgrades", "expandLV2Cents", t.upgrades.expandLV2Cents);
+  r.Cents("upgrades", "colorCents", t.upgrades.colorCents);
+  r.Text("settings", "inviteLink", t.settings.inviteLink);
+  r.Text("ads", "interstitialUnitId", t.ads.interstitialUnitId);
+  r.Text("ads", "rewardedUnitId", t.ads.rewardedUnitId);
+  r.Float("ads", "loadSeconds", 0.0f, 60.0f, t.ads.loadSeconds);
+  r.Float("ads", "showSeconds", 0.0f, 60.0f, t.ads.showSeconds);
   if (t.errors.empty() && t.toasts.fadeSeconds > t.toasts.lifeSeconds)
     t.errors.push_back(source + ": toasts.fadeSeconds must not exceed toasts.lifeSeconds");
   if (t.errors.empty() && !(p.crawlHeight <= p.crouchHeight && p.crouchHeight <= p.capsuleHeight))

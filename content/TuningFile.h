@@ -1,6 +1,7 @@
 #pragma once
 // Tuning values of the content, read from their JSON data file. Each value is required and
 // checked against its range; problems are reported by section and key.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -34,6 +35,20 @@ struct TuningFile {
     float fadeSeconds = 0.6f;  // at the end of its life
     int maxVisible = 5;        // the newest ones show when more arrive at once
   } toasts;
+  struct Upgrades {
+    int64_t expandCents = 250000;     // the first expansion
+    int64_t expandLV2Cents = 500000;  // the second
+    int64_t colorCents = 80000;       // shop colouring
+  } upgrades;
+  struct Settings {
+    std::string inviteLink = "https://cornershop.example/invite";  // the community button's
+  } settings;
+  struct Ads {
+    std::string interstitialUnitId;
+    std::string rewardedUnitId;
+    float loadSeconds = 1.0f;  // the stand-in's delay before a load reports
+    float showSeconds = 5.0f;  // its ads' countdown before the close button (and the reward)
+  } ads;
 
   std::vector<std::string> errors;
 

@@ -54,7 +54,7 @@ void WindowInput::Down(int64_t id, glm::vec2 px, bool lookOnly) {
     Ui().PointerDown(ref);
     return;
   }
-  if (controls_.PointerDown(id, px, lookOnly)) return;
+  if (eng::TouchInput::Get().controlsShown && controls_.PointerDown(id, px, lookOnly)) return;
   // Nothing took it: the UI still hears it, so a press beside a text field ends its edit.
   if (!lookOnly && !uiPointer_) {
     uiPointer_ = id;
@@ -189,6 +189,7 @@ glm::vec2 WindowInput::KeyboardMove() const {
 }
 
 void WindowInput::Apply() {
+  if (!eng::TouchInput::Get().controlsShown) controls_.ReleaseAll();  // hidden: nothing held
   // Stick and keys together, never longer than 1 (a diagonal is not faster).
   glm::vec2 move = controls_.Move() + KeyboardMove();
   if (float len = glm::length(move); len > 1.0f) move /= len;

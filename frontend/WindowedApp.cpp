@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/input/TouchInput.h"
 #include "frontend/AudioOutput.h"
 #include "frontend/FramePacer.h"
 #include "frontend/ImGuiLayer.h"
@@ -71,7 +72,7 @@ int RunWindowed(const WindowedOptions& opt) {
     imgui.NewFrame(w, h);
     ImDrawList* dl = ImGui::GetBackgroundDrawList();
     DrawWorldTexts(dl, imgui.fonts(), scene, w, h);
-    DrawTouchControls(dl, input.controls());
+    if (eng::TouchInput::Get().controlsShown) DrawTouchControls(dl, input.controls());
     DrawUi(dl, imgui.fonts(), UiScale::ForWindow(w, h), input.pointerView(), engine.time.realtime, &icons);
     imgui.Render();
 

@@ -11,15 +11,22 @@ class MouseLook;
 class SetMouseSens : public eng::Behaviour<SetMouseSens> {
  public:
   static constexpr float kCashierSliderFactor = 40.0f;
+  static inline const char* const kKeyX = "LookSensitivityX";
+  static inline const char* const kKeyY = "LookSensitivityY";
+  static inline const char* const kKeyCashier = "CashierSensitivity";
 
   eng::Ref<eng::Slider> slider01;
   eng::Ref<eng::Slider> slider02;
   eng::Ref<eng::Slider> slider03;
   eng::Ref<FPK_CameraController> cameraController;
   eng::Ref<MouseLook> mouseLook;
+  bool remember = false;
 
   void Start() override;
   void OnSliderValueChanged01(float value);
   void OnSliderValueChanged02(float value);
   void OnSliderValueChanged03(float value);
+
+ private:
+  void ApplySaved();
 };

@@ -191,10 +191,12 @@ void SaveGameData::LoadShop() {
   if (SaveStore::KeyExists("Tutorial")) {
     Tutorial = true;
     if (eng::GameObject* p = giveName.get()) p->SetActive(false);
-  } else if (eng::GameObject* p = giveName.get()) {
-    p->SetActive(true);
   } else {
-    SaveStore::Save("Tutorial", Tutorial);
+    newSave = true;
+    if (eng::GameObject* p = giveName.get())
+      p->SetActive(true);
+    else
+      SaveStore::Save("Tutorial", Tutorial);  // no panel to save it with the credit
   }
 
   LoadBigBoxes();    // 3.

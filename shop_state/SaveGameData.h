@@ -60,6 +60,7 @@ class SaveGameData : public eng::Behaviour<SaveGameData> {
 
   // The load's state.
   bool loadedStuff = false;
+  bool newSave = false;  // this scene's load found no "Tutorial": a new game
   std::string toSpawn;
   eng::ObjRef toInstiate;
   eng::ObjRef theObj;

@@ -10,11 +10,14 @@
 
 void ShopName::Start() {
   if (tutorial) return;
-  // The panel is shown only by a load that finds no "Tutorial" key, so this runs once per save.
-  // The credit and the marker commit together: a kill leaves a new game to come or both saved.
+  // Only for the new game the load has just found (the panel may be shown by others too). The
+  // credit and the marker commit together: a kill leaves a new game to come or both saved.
   eng::SaveStore::Batch batch;
   GlobalVariables* g = GlobalVariables::GlobalVariablesG.get();
-  if (SpawnBox* spawner = g ? g->spawnBox.get() : nullptr) {
+  const SaveGameData* save = SaveGameData::SaveGameGlobal.get();
+  if (!save || !save->newSave) {
+    eng::Log::Info("ShopName: not a new game; no start credit");
+  } else if (SpawnBox* spawner = g ? g->spawnBox.get() : nullptr) {
     spawner->AddToBalance(kStartCredit);
   } else {
     eng::Log::Error("ShopName: no spawner to pay the start credit");

@@ -9,6 +9,8 @@
 #include <map>
 
 #include "content/ShopScene.h"
+#include "content/harness/UpgradeState.h"
+#include "engine/ads/AdService.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Entropy.h"
 #include "engine/core/Numbers.h"
@@ -21,6 +23,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/ModalScreen.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiTestDriver.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
 #include "player/FPK_CameraController.h"
@@ -272,6 +276,7 @@ bool Harness::Start(const std::string& scene) {
   eng::SaveStore::SetFolder(saveDir_);
   if (options_.returningPlayer && !eng::SaveStore::KeyExists("Tutorial")) eng::SaveStore::Save("Tutorial", false);
   ResetRunStatics();
+  e.Get<eng::AdService>().consentRequiredHere = options_.adConsentRequired;
   content::RegisterShopScenes();
   stateToasts_ = stateSounds_ = logStart_ = 0;
   error.clear();
@@ -458,6 +463,23 @@ bool Harness::Key(const std::string& name) {
   return true;
 }
 
+bool Harness::Slide(const std::string& name, float value) {
+  const std::vector<eng::GameObject*> shown = ShownUi(name);
+  eng::Slider* slider = shown.empty() ? nullptr : shown.front()->GetComponent<eng::Slider>();
+  if (!slider) {
+    error = "slider: no shown slider named " + name;
+    return false;
+  }
+  if (!slider->interactable) {
+    error = "slider: " + name + " is not interactable";
+    return false;
+  }
+  const float span = slider->maxValue() - slider->minValue();
+  const float fraction = span > 0.0f ? std::clamp((value - slider->minValue()) / span, 0.0f, 1.0f) : 0.0f;
+  eng::UiTestDriver::DragSlider(eng::ObjRef(shown.front()), fraction);
+  return true;
+}
+
 bool Harness::Teleport(const glm::vec3& position) {
   eng::GameObject* player = Player();
   if (!player) {
@@ -531,9 +553,9 @@ json Harness::State() {
   ShopVariable* shop = ShopVariable::ShopGlobal.get();
   s["shopOpen"] = shop ? json(shop->Open) : json(nullptr);
   s["peopleInside"] = shop ? json(shop->CurrentPeopleInside) : json(nullptr);
-  s["upgrades"] = {{"shopExpand", SaveGameData::shopExpand},
-                   {"shopExpandLV2", SaveGameData::shopExpandLV2},
-                   {"canColor", SaveGameData::canColor}};
+  s["upgrades"] = harness::UpgradesJson();
+  s["settings"] = harness::SettingsJson();
+  s["ads"] = harness::AdsJson();
   json flags = json::object();
   if (GlobalVariables* g = GlobalVariables::GlobalVariablesG.get()) {
     flags = {{"holdingBox", g->holdingBox},

@@ -22,6 +22,9 @@ struct HarnessOptions {
   float frameTime = 1.0f / 60.0f;
   // Start as a player whose save already has the new-game marker: no name panel, no start credit.
   bool returningPlayer = false;
+  // Whether the ad stand-in's consent service asks for consent (the window's does): off, so the
+  // consent form covers nothing a test presses unless the test asks for it.
+  bool adConsentRequired = false;
 };
 
 // SIGTERM and SIGINT stop a run cleanly: the handler only records the signal; the frame loops
@@ -70,6 +73,8 @@ class Harness {
   bool Type(const std::string& name, const std::string& text);  // an input field, then end-edit
   bool Aim(const std::string& prefix, int index = 0);  // look at the index-th object named prefix*
   bool AimAt(const glm::vec3& point);                  // look at a point of the world
+  // Drags the shown slider of that name to the value (clamped to its range) through the UI.
+  bool Slide(const std::string& name, float value);
   bool Axis(const std::string& name, float value);     // held until changed
   bool Key(const std::string& name);                   // pressed for the next frame
   bool Teleport(const glm::vec3& position);

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/ads/AdService.h"
+
 namespace {
 
 // Blank-separated tokens; double quotes group a token with blanks ("FurnitureBox Fridge").
@@ -129,6 +131,24 @@ struct Runner {
       if (!Args(t, 2, 2)) return false;
       if (!Number(t[2], v) || v < -1000.0f || v > 1000.0f) return Bad("axis needs a value from -1000 to 1000");
       if (!h.Axis(t[1], v)) return Fail();
+    } else if (c == "slider") {
+      float v;
+      if (!Args(t, 2, 2)) return false;
+      if (!Number(t[2], v)) return Bad("slider needs a value");
+      if (!h.Slide(t[1], v)) return Fail();
+    } else if (c == "adfail") {
+      // adfail FORMAT [TEXT]: the stand-in's next load of that format fails, with TEXT as its
+      // error, or with no error object when TEXT is "none".
+      if (!Args(t, 1, 2)) return false;
+      if (t[1] != "interstitial" && t[1] != "rewarded") return Bad("adfail takes interstitial or rewarded");
+      const eng::AdFormat f = t[1] == "rewarded" ? eng::AdFormat::Rewarded : eng::AdFormat::Interstitial;
+      const std::string text = t.size() > 2 ? t[2] : std::string("no fill");
+      eng::AdService::Get().FailNextLoad(f, text == "none" ? std::nullopt : std::optional<std::string>(text));
+    } else if (c == "adconsent") {
+      // adconsent required|notrequired: what the consent service answers from the next day's load on
+      if (!Args(t, 1, 1)) return false;
+      if (t[1] != "required" && t[1] != "notrequired") return Bad("adconsent takes required or notrequired");
+      eng::AdService::Get().consentRequiredHere = t[1] == "required";
     } else if (c == "key") {
       if (!Args(t, 1, 1)) return false;
       if (!h.Key(t[1])) return Fail();

@@ -25,6 +25,10 @@ namespace eng {
 class TouchInput : public Module {
  public:
   int Order() const override { return 1000; }  // clears edges after every other late step
+
+  // Whether the on-screen stick and look area are shown and take touches; a scene's TouchRig
+  // hides them with itself (the colour panel, the cashier view).
+  bool controlsShown = true;
   void LateFrame() override;
 
   void SetAxis(std::string_view name, float value);

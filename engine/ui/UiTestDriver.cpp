@@ -72,8 +72,10 @@ bool UiTestDriver::DragSlider(ObjRef obj, float fraction) {
   const Rect r = RectTransform::ScreenRectOf(g);
   const float y = r.y + r.h * 0.5f;
   auto& ui = Engine::Get().Get<UiModule>();
-  // Grab the knob where it is, then drag it.
-  ui.PointerDown({r.x + r.w * s->normalizedValue(), y});
+  // Grab the knob where it is, then drag it. A knob at the right end sits on the rectangle's open
+  // edge, outside it: the finger goes down on the track where the drag ends instead.
+  const float knob = r.x + r.w * s->normalizedValue();
+  ui.PointerDown({knob < r.x + r.w ? knob : r.x + r.w * std::clamp(fraction, 0.0f, 0.999f), y});
   ui.PointerMove({r.x + r.w * fraction, y});
   ui.PointerUp({r.x + r.w * fraction, y});
   Engine::Get().Frame(kFrame);

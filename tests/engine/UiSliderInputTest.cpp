@@ -101,10 +101,13 @@ TEST_F(UiSliderInputTest, DraggingFollowsTheTrackAndHonoursInteractable) {
   EXPECT_NEAR(s->value(), 2.5f, 1e-4);
   EXPECT_TRUE(UiTestDriver::DragSlider("Sensitivity", 3.0f));  // past the end stops at max
   EXPECT_FLOAT_EQ(s->value(), 10.0f);
+  // A knob at the right end is grabbed there too (it sits on the rectangle's open edge).
+  EXPECT_TRUE(UiTestDriver::DragSlider("Sensitivity", 0.5f));
+  EXPECT_NEAR(s->value(), 5.0f, 1e-4);
   s->interactable = false;
   EXPECT_FALSE(UiTestDriver::DragSlider("Sensitivity", 0.0f));
-  EXPECT_FLOAT_EQ(s->value(), 10.0f);
-  EXPECT_EQ(changes, 2);
+  EXPECT_NEAR(s->value(), 5.0f, 1e-4);
+  EXPECT_EQ(changes, 3);
 }
 
 TEST_F(UiSliderInputTest, FieldContentTypesAndLimitFilterTypedAndSetText) {

@@ -122,6 +122,25 @@ TEST_F(WindowInputTest, KeysMoveAtMostFullSpeedAlsoWithTheStick) {
   EXPECT_NEAR(MoveAxes().x, d, 1e-5f);
 }
 
+// While the scene hides its touch rig the stick takes no finger and lets go of one it held; the
+// keyboard still moves.
+TEST_F(WindowInputTest, AHiddenTouchRigTakesNoTouches) {
+  const glm::vec2 base = in.controls().baseCentre();
+  in.Handle(Finger(SDL_FINGERDOWN, 3, base.x, base.y));
+  in.Handle(Finger(SDL_FINGERMOTION, 3, base.x + 500, base.y));
+  Frame();
+  EXPECT_NEAR(MoveAxes().x, 1.0f, 1e-5f);
+  TouchInput::Get().controlsShown = false;
+  Frame();
+  EXPECT_EQ(MoveAxes(), glm::vec2(0, 0));
+  in.Handle(Finger(SDL_FINGERUP, 3, base.x + 500, base.y));
+  in.Handle(Finger(SDL_FINGERDOWN, 4, base.x, base.y));
+  in.Handle(Finger(SDL_FINGERMOTION, 4, base.x, base.y - 500));
+  in.Handle(Key(SDLK_d, true));
+  Frame();
+  EXPECT_EQ(MoveAxes(), glm::vec2(1, 0));
+}
+
 TEST_F(WindowInputTest, KeysPressVirtualKeysByNameForOneFrameEdge) {
   in.Handle(Key(SDLK_LSHIFT, true));
   in.Handle(Key(SDLK_SPACE, true));

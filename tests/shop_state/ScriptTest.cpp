@@ -86,6 +86,11 @@ TEST(Script, BadLinesStopWithTheirNumber) {
       {"text Nothing\n", "script line 1: text: 0 shown labels named Nothing, no index 0"},
       {"text ShopName 1\n", "script line 1: text: 1 shown labels named ShopName, no index 1"},
       {"text ShopName -1\n", "script line 1: text's index must be a whole number from 0"},
+      {"slider slider01\n", "script line 1: slider takes 2 arguments"},
+      {"slider slider01 high\n", "script line 1: slider needs a value"},
+      {"slider slider01 2\n", "script line 1: slider: no shown slider named slider01"},
+      {"adfail banner\n", "script line 1: adfail takes interstitial or rewarded"},
+      {"adconsent maybe\n", "script line 1: adconsent takes required or notrequired"},
   };
   for (const Case& c : cases) {
     ScriptRun r = RunText(c.script);

@@ -82,3 +82,16 @@ TEST(ShopNamePanel, TheNameIsSavedAndShownAsCleanText) {
   ASSERT_TRUE(old.Start()) << old.error;
   EXPECT_EQ(LabelText("ShopName"), "Corner Deli");
 }
+
+// The credit belongs to the new game the load found, not to the panel: shown again on a later
+// day, the panel pays nothing.
+TEST(ShopNamePanel, ThePanelShownOnALaterDayPaysNoCredit) {
+  Harness h;
+  ASSERT_TRUE(h.Start()) << h.error;
+  ASSERT_TRUE(h.Press("ConfirmName")) << h.error;
+  ASSERT_TRUE(h.Reload()) << h.error;
+  ASSERT_EQ(SaveGameData::BalanceCents, 70000);
+  eng::E().Find("giveName", true)->SetActive(true);
+  h.Frames(3);
+  EXPECT_EQ(SaveGameData::BalanceCents, 70000);
+}
