@@ -70,7 +70,7 @@ void BuildAds(ShopScene& s) {
   service.showSeconds = t.showSeconds;
 
   // Beside the upgrades button, above the joystick's reach.
-  eng::Button* reward = AddButton(s.hud.root, "RewardButton", "+250$ ad", {0.0f, 0.0f}, {470.0f, 440.0f},
+  eng::Button* reward = AddButton(s.hud.root, "RewardButton", "+250$ ad", {0.0f, 0.0f}, {470.0f, 525.0f},
                                   {280.0f, 130.0f});
   reward->gameObject()->SetActive(false);
 

@@ -56,7 +56,7 @@ void BuildShopSettings(ShopScene& s) {
   eng::Button* inviteButton = AddButton(panel, "InviteButton", "Community", kTopLeft, {1030.0f, kRow}, kButton);
   inviteButton->onClick.AddPersistentListener(invite, "Disco");
 
-  AddLabel(panel, "RenderScaleLabel", "Graphics", kTopLeft, {350.0f, kSliderRow}, {300.0f, 100.0f}, 32.0f);
+  AddLabel(panel, "RenderScaleLabel", "Graphics", kTopLeft, {350.0f, kSliderRow}, {300.0f, 100.0f}, 40.0f);
   eng::GameObject* row = AddPanel(panel, "RenderScaleSlider", kTopLeft, {760.0f, kSliderRow}, {440.0f, 130.0f},
                                   {0.25f, 0.27f, 0.32f, 1.0f});
   auto* slider = row->AddComponent<eng::Slider>();

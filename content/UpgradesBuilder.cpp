@@ -128,7 +128,7 @@ void BuildUpgrades(ShopScene& s) {
   Toggle(close, panel, false, first);
   panel->SetActive(false);
 
-  eng::Button* open = AddButton(s.hud.root, "UpgradesButton", "Upgrades", kTopLeft, {160.0f, 440.0f}, {280.0f, 130.0f});
+  eng::Button* open = AddButton(s.hud.root, "UpgradesButton", "Upgrades", kTopLeft, {160.0f, 525.0f}, {280.0f, 130.0f});
   eng::ObjRef ref(panel);
   open->onClick.AddPersistentListener([ref] {
     if (eng::GameObject* p = ref.get()) p->SetActive(!p->activeSelf());

@@ -26,13 +26,13 @@ std::vector<nlohmann::json> States(const GameResult& r) {
 TEST_F(ScriptRun, UpgradesColourMusicAndTheRewardLastOverADayAndARun) {
   const std::string saves = (dir_ / "saves").string();
   const std::string first =
-      "type ShopNameInput \"Tour Shop\"\npress ConfirmName\nwait 5\n"
-      "press DebugToggle\npress DebugMoney1000\npress DebugMoney1000\npress DebugMoney1000\npress DebugToggle\n"
+      "type ShopNameInput \"Tour Shop\"\nwait 5\n"
+      "press DebugToggle\npress DebugMoney1000\npress DebugMoney1000\npress DebugMoney1000\npress CloseDebug\n"
       "press UpgradesButton\npress BuyExpand\npress BuyCanColor\npress ColorButton\n"
       "slider RedSlider 0.2\nslider GreenSlider 0.6\nslider BlueSlider 0.4\npress CloseColor\n"
       "press LoadRewarded\npress CloseUpgrades\nwait 1.5\nstate\n"
       "press RewardButton\nwait 5.5\npress CloseAd\nwait 0.5\n"
-      "press SettingsButton\npress MusicButton\npress SettingsButton\n"
+      "press SettingsButton\npress MusicButton\npress CloseSettings\n"
       "teleport 3 0 0\naimat 9 1.6 0\naxis Vertical 1\nwait 1.5\naxis Vertical 0\nstate\n"
       "reload\nstate\n";
   const GameResult r1 = RunCornershop({"--script", Script(first).string(), "--save-dir", saves}, dir_);

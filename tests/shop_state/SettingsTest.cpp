@@ -52,7 +52,7 @@ TEST(Settings, ChoicesLastIntoTheNextRun) {
     EXPECT_NEAR(eng::E().Find("RenderScaleSlider")->GetComponent<eng::Slider>()->value(), 0.75f, 0.01f);
     EXPECT_EQ(Caption("MusicButton"), "Music: off");
     EXPECT_EQ(Caption("FrameRateButton"), "Frame rate: 30");
-    ASSERT_TRUE(h.Press("SettingsButton")) << h.error;
+    ASSERT_TRUE(h.Press("CloseSettings")) << h.error;
   }
   // Music on again, and the frame-rate target steps back to 60.
   ASSERT_TRUE(h.Press("SettingsButton")) << h.error;
