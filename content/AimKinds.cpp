@@ -16,6 +16,7 @@
 #include "content/ShopScene.h"
 #include "player/Raycasting.h"
 #include "stock/BoxDataHolder.h"
+#include "stock/ChangeItemPrice.h"
 #include "stock/ShelfData.h"
 #include "stock/ShelfDataHolder.h"
 
@@ -39,6 +40,10 @@ void RegisterAimKinds() {
   AimKind unit = AimKind::Of<ShelfDataHolder>();
   unit.use = [](eng::Component& c) { static_cast<ShelfDataHolder&>(c).MoveShelf(); };
   Raycasting::kinds[Raycasting::kShelfUnit] = unit;
+
+  AimKind tag = AimKind::Of<ChangeItemPrice>();
+  tag.use = [](eng::Component& c) { static_cast<ChangeItemPrice&>(c).CallChange(); };
+  Raycasting::kinds[Raycasting::kPriceTag] = tag;
 }
 
 }  // namespace content

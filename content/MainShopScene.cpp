@@ -99,6 +99,7 @@ void BuildMainShopScene() {
   BuildTrashBin(s);
   BuildSpawner(s);
   BuildComputer(s);
+  BuildPriceDialog(s);
   BuildDebugEndDay(s);
   s.notifications->notifyContent = s.hud.toasts;
   s.notifications->notifyPrefab = eng::E().FindTemplate("Toast");

@@ -6,11 +6,13 @@
 // front edge) and a price tag. Slot names are unique within a unit: they are save keys.
 // Each unit's placement ghost has the unit's name, the saved type; it is built after the unit, so
 // a search by name finds the unit.
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "content/Geometry.h"
 #include "content/Templates.h"
+#include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/WorldText.h"
@@ -36,6 +38,9 @@ struct BarSpec {
   float depth = 0.4f;
   float clearance = 0.4f;  // the room above the board the bar's collider covers
   eng::Color board;
+  // The tag on the unit's front face at (tagX, tagY) from the board instead of the board's edge.
+  bool tagOnFront = false;
+  float tagX = 0.0f, tagY = 0.0f;
 };
 
 struct UnitSpec {
@@ -109,22 +114,34 @@ eng::GameObject* Prompt(eng::GameObject* bar, const char* name, const BarSpec& b
   return p;
 }
 
-// A white card on the board's front edge with the price on it.
-ChangeItemPrice* PriceTag(eng::GameObject* bar, const BarSpec& b, const std::vector<eng::ObjRef>& slots) {
-  eng::GameObject* tag = AddPoint(bar, "PriceTag", {0.0f, -0.04f, b.depth * 0.5f + 0.012f});
-  eng::GameObject* card = AddBox(tag, "TagCard", {0.0f, 0.0f, 0.0f}, {0.09f, 0.05f, 0.005f}, kEnamel, false);
-  card->GetComponent<eng::MeshRenderer>()->castShadows = false;
-  eng::GameObject* label = AddPoint(card, "TagText", {0.0f, 0.0f, 0.004f});
+// A white card on the board's front edge (or on the unit's front, where the board lies inside
+// the unit's body) with the price on it. The card is the pressable face (layer 13): the look-ray
+// switches its animator on while it is aimed at, which makes the card pulse.
+ChangeItemPrice* PriceTag(eng::GameObject* bar, glm::vec3 at, const std::vector<eng::ObjRef>& slots) {
+  eng::GameObject* tag = AddPoint(bar, "PriceTag", at);
+  eng::GameObject* face = AddBox(tag, "TagFace", {0.0f, 0.0f, 0.0f}, {0.09f, 0.05f, 0.005f}, kEnamel, false);
+  face->layer = ChangeItemPrice::kLayer;
+  face->GetComponent<eng::MeshRenderer>()->castShadows = false;
+  auto* aim = face->AddComponent<eng::BoxCollider>();
+  aim->size = {0.11f, 0.07f, 0.02f};
+  auto* pulse = face->AddComponent<eng::Animator>();
+  pulse->AddState("Highlight", 0.8f, true).pose = [](eng::GameObject& o, float t) {
+    const float k = 0.5f + 0.5f * std::cos(t * 6.2831853f);
+    o.GetComponent<eng::MeshRenderer>()->color = {1.0f, 1.0f, 0.55f + 0.45f * k, 1.0f};
+  };
+  pulse->SetEnabled(false);
+  eng::GameObject* label = AddPoint(face, "TagText", {0.0f, 0.0f, 0.004f});
   auto* text = label->AddComponent<eng::WorldText>();
   text->color = Rgb(0.1f, 0.1f, 0.1f);
   text->height = 0.035f;
   auto* price = tag->AddComponent<PriceSet>();
-  price->priceTag = card->self();
+  price->priceTag = face->self();
   price->mySlot = slots;
-  return AddPoint(tag, "TagFace", {0.0f, 0.0f, 0.0f})->AddComponent<ChangeItemPrice>();
+  return face->AddComponent<ChangeItemPrice>();
 }
 
-void AddBar(eng::GameObject* unit, ShelfDataHolder* holder, Activator* act, const BarSpec& b, int index) {
+void AddBar(eng::GameObject* unit, ShelfDataHolder* holder, Activator* act, const BarSpec& b, int index,
+            float unitDepth) {
   eng::GameObject* bar = AddPoint(unit, "ShelfBar" + std::to_string(index), b.pos);
   if (b.back) bar->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
   bar->layer = Raycasting::kShelfBar;
@@ -149,7 +166,10 @@ void AddBar(eng::GameObject* unit, ShelfDataHolder* holder, Activator* act, cons
   }
   data->promptChildren = Prompt(bar, "FillPrompt", b, {0.2f, 0.9f, 0.35f, 0.8f}, SetClick::kFill)->self();
   data->promptErase = Prompt(bar, "ErasePrompt", b, {0.95f, 0.25f, 0.2f, 0.8f}, SetClick::kErase)->self();
-  ChangeItemPrice* face = PriceTag(bar, b, data->slots);
+  // On the unit's front when the board's edge lies inside the unit's body (fridge, freezer).
+  const glm::vec3 tagAt = b.tagOnFront ? glm::vec3(b.tagX, b.tagY, unitDepth * 0.5f + 0.012f - b.pos.z)
+                                       : glm::vec3(0.0f, -0.04f, b.depth * 0.5f + 0.012f);
+  ChangeItemPrice* face = PriceTag(bar, tagAt, data->slots);
   data->itemPriceChange = face;
   PriceSet* tag = face->gameObject()->parent()->GetComponent<PriceSet>();
   for (const eng::ObjRef& s : data->slots) s->GetComponent<SlotData>()->myPriceSetParent01 = tag;
@@ -175,7 +195,7 @@ void BuildUnit(const UnitSpec& u) {
   holder->Capable = u.capable;
   auto* act = unit->AddComponent<Activator>();
   u.body(unit, u.size);
-  for (size_t i = 0; i < u.bars.size(); ++i) AddBar(unit, holder, act, u.bars[i], int(i));
+  for (size_t i = 0; i < u.bars.size(); ++i) AddBar(unit, holder, act, u.bars[i], int(i), u.size.z);
   holder->arriveWaypoint = AddPoint(unit, "ArrivePoint", {0.0f, 0.0f, u.size.z * 0.5f + 0.5f})->self();
 }
 
@@ -196,12 +216,12 @@ std::vector<UnitSpec> Units() {
 
   UnitSpec fridge{"Fridge", {"Fridge"}, {0.8f, 2.0f, 0.7f}, {}, FridgeBody};
   for (float y : {0.24f, 0.62f, 1.0f, 1.38f})
-    fridge.bars.push_back({{0.0f, y, -0.01f}, false, 4, 0.7f, 0.58f, 0.34f, kWire});
+    fridge.bars.push_back({{0.0f, y, -0.01f}, false, 4, 0.7f, 0.58f, 0.34f, kWire, true, -0.3f, 0.02f});
   units.push_back(fridge);
 
   UnitSpec freezer{"Freezer", {"Frozen"}, {1.3f, 0.85f, 0.75f}, {}, FreezerBody};
   for (float z : {0.16f, -0.16f})
-    freezer.bars.push_back({{0.0f, 0.3f, z}, false, 4, 1.18f, 0.3f, 0.5f, kEnamel});
+    freezer.bars.push_back({{0.0f, 0.3f, z}, false, 4, 1.18f, 0.3f, 0.5f, kEnamel, true, z > 0.0f ? -0.3f : 0.3f, 0.35f});
   units.push_back(freezer);
   return units;
 }

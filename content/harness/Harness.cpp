@@ -41,6 +41,7 @@
 #include "stock/BoxDataHolder.h"
 #include "engine/render/WorldText.h"
 #include "stock/ChangeItemPrice.h"
+#include "stock/PriceChangeLayout.h"
 #include "stock/PriceSet.h"
 #include "stock/ShelfData.h"
 #include "stock/ShelfDataHolder.h"
@@ -211,6 +212,29 @@ json ShelfJson(const ShelfDataHolder& u) {
           {"position", VectorJson(g->position())},
           {"rotation", VectorJson(g->eulerAngles())},
           {"bars", bars}};
+}
+
+// The price dialog: shown or not, the tag it is open for (its unit's id and its bar), the typed
+// text and the two price lines.
+json PriceDialogJson() {
+  GlobalVariables* g = GlobalVariables::GlobalVariablesG.get();
+  eng::GameObject* root = g ? g->priceChangeUI.get() : nullptr;
+  const PriceChangeLayout* layout = root ? root->GetComponent<PriceChangeLayout>() : nullptr;
+  if (!layout) return nullptr;
+  json target = nullptr;
+  if (const ChangeItemPrice* face = g->globalPriceChange.get(); face && !face->IsDestroyed()) {
+    const eng::GameObject* tag = face->gameObject()->parent().get();
+    const eng::GameObject* bar = tag ? tag->parent().get() : nullptr;
+    const ShelfDataHolder* unit = bar ? bar->GetComponentInParent<ShelfDataHolder>() : nullptr;
+    target = {{"unit", unit ? json(unit->UniqueID) : json(nullptr)}, {"bar", bar ? json(bar->name) : json(nullptr)}};
+  }
+  auto text = [](const auto& ref) { return ref ? json(ref->text) : json(nullptr); };
+  const eng::InputField* field = layout->priceInput.get();
+  return {{"open", layout->IsOpen()},
+          {"target", target},
+          {"text", field ? json(field->text()) : json(nullptr)},
+          {"market", text(layout->MarketPrice)},
+          {"current", text(layout->CurrentPrice)}};
 }
 
 json ValueJson(const eng::SaveValue& v) {
@@ -565,6 +589,7 @@ json Harness::State() {
   json shelves = json::array();
   for (const ShelfDataHolder* u : eng::E().FindObjectsOfType<ShelfDataHolder>(false)) shelves.push_back(ShelfJson(*u));
   s["shelves"] = shelves;
+  s["priceDialog"] = PriceDialogJson();
   s["daily"] = DayJson();
   json basket = json::array();
   for (const eng::ObjRef& r : UpdateTotalBalance::currentBasketItems)
