@@ -15,6 +15,7 @@
 //   Raycasting::kinds[Raycasting::kStockBox] = box;
 #include "content/ShopScene.h"
 #include "player/Raycasting.h"
+#include "stock/BigBoxDataHolder.h"
 #include "stock/BoxDataHolder.h"
 #include "stock/ChangeItemPrice.h"
 #include "stock/ShelfData.h"
@@ -40,6 +41,10 @@ void RegisterAimKinds() {
   AimKind unit = AimKind::Of<ShelfDataHolder>();
   unit.use = [](eng::Component& c) { static_cast<ShelfDataHolder&>(c).MoveShelf(); };
   Raycasting::kinds[Raycasting::kShelfUnit] = unit;
+
+  AimKind furniture = AimKind::Of<BigBoxDataHolder>();
+  furniture.use = [](eng::Component& c) { static_cast<BigBoxDataHolder&>(c).Unpack(); };
+  Raycasting::kinds[Raycasting::kFurnitureBox] = furniture;
 
   AimKind tag = AimKind::Of<ChangeItemPrice>();
   tag.use = [](eng::Component& c) { static_cast<ChangeItemPrice&>(c).CallChange(); };

@@ -21,6 +21,7 @@
 #include "stock/Activator.h"
 #include "stock/ChangeItemPrice.h"
 #include "stock/PriceSet.h"
+#include "stock/RaycastGhost.h"
 #include "stock/SetClick.h"
 #include "stock/ShelfData.h"
 #include "stock/ShelfDataHolder.h"
@@ -56,6 +57,8 @@ const eng::Color kShelfBoard = Rgb(0.7f, 0.72f, 0.75f);
 const eng::Color kWire = Rgb(0.88f, 0.9f, 0.92f);
 const eng::Color kEnamel = Rgb(0.95f, 0.96f, 0.97f);
 const eng::Color kGlass{0.7f, 0.85f, 0.95f, 0.22f};
+const eng::Color kGhostValid{0.3f, 0.9f, 0.45f, 0.35f};
+const eng::Color kGhostInvalid{0.95f, 0.25f, 0.2f, 0.35f};
 
 eng::GameObject* Panel(eng::GameObject* unit, const char* name, glm::vec3 centre, glm::vec3 size, eng::Color c) {
   return AddBox(unit, name, centre, size, c, false);
@@ -175,13 +178,26 @@ void AddBar(eng::GameObject* unit, ShelfDataHolder* holder, Activator* act, cons
   for (const eng::ObjRef& s : data->slots) s->GetComponent<SlotData>()->myPriceSetParent01 = tag;
 }
 
-// The placement ghost: a see-through block of the unit's size.
-eng::GameObject* BuildGhost(const UnitSpec& u) {
+// The placement ghost: a see-through block of the unit's size in its invalid (red) or valid
+// (green) look, hidden until it first stands on the aimed cell. Its trigger is a little smaller
+// than the unit and clear of the floor, so the floor and a wall it stands flush against are no
+// contact.
+eng::GameObject* BuildGhost(const UnitSpec& u, eng::GameObject* unit) {
   eng::GameObject* ghost = eng::E().CreateTemplate(u.name);
   ghost->layer = Raycasting::kIgnoreRaycast;
-  ghost->AddComponent<eng::MeshRenderer>(eng::Primitive::Box, eng::Color{0.3f, 0.9f, 0.45f, 0.35f}, u.size,
-                                         glm::vec3(0.0f, u.size.y * 0.5f, 0.0f))
-      ->castShadows = false;
+  auto* body = ghost->AddComponent<eng::MeshRenderer>(eng::Primitive::Box, kGhostValid, u.size,
+                                                      glm::vec3(0.0f, u.size.y * 0.5f, 0.0f));
+  body->castShadows = false;
+  body->SetEnabled(false);
+  auto* trigger = ghost->AddComponent<eng::BoxCollider>();
+  trigger->isTrigger = true;
+  trigger->size = u.size - glm::vec3(0.04f, 0.06f, 0.04f);
+  trigger->center = {0.0f, u.size.y * 0.5f + 0.03f, 0.0f};
+  trigger->SetEnabled(false);
+  auto* rc = ghost->AddComponent<RaycastGhost>();
+  rc->myRenderers = {body};
+  rc->materials = {kGhostInvalid, kGhostValid};
+  rc->myType = unit->self();
   return ghost;
 }
 
@@ -245,7 +261,10 @@ void BuildShelfUnitTemplates() {
       BuildUnit(u);
       built.push_back(u);
     }
-  for (const UnitSpec& u : built) e.FindTemplate(u.name)->GetComponent<ShelfDataHolder>()->myType = BuildGhost(u)->self();
+  for (const UnitSpec& u : built) {
+    eng::GameObject* unit = e.FindTemplate(u.name);
+    unit->GetComponent<ShelfDataHolder>()->myType = BuildGhost(u, unit)->self();
+  }
   BuildDust();
 }
 

@@ -42,6 +42,7 @@
 #include "engine/render/WorldText.h"
 #include "stock/ChangeItemPrice.h"
 #include "stock/PriceChangeLayout.h"
+#include "stock/RaycastGhost.h"
 #include "stock/PriceSet.h"
 #include "stock/ShelfData.h"
 #include "stock/ShelfDataHolder.h"
@@ -235,6 +236,32 @@ json PriceDialogJson() {
           {"text", field ? json(field->text()) : json(nullptr)},
           {"market", text(layout->MarketPrice)},
           {"current", text(layout->CurrentPrice)}};
+}
+
+// Build mode's ghost: the fixture it stands for, its look, its pose, whether it turns and whether
+// Place is offered; null outside build mode.
+json GhostJson() {
+  GlobalVariables* g = GlobalVariables::GlobalVariablesG.get();
+  eng::GameObject* obj = g ? g->raycastGhost.get() : nullptr;
+  const RaycastGhost* ghost = obj && !obj->IsDestroyed() ? obj->GetComponent<RaycastGhost>() : nullptr;
+  if (!ghost) return nullptr;
+  const eng::GameObject* kind = ghost->myType.get();
+  const eng::GameObject* place = g->ghostPlace.get();
+  return {{"kind", kind ? json(kind->name) : json(nullptr)},
+          {"valid", ghost->Valid()},
+          {"position", VectorJson(obj->position())},
+          {"rotation", VectorJson(obj->eulerAngles())},
+          {"turning", g->rotateHappen},
+          {"placeShown", place && place->activeInHierarchy()}};
+}
+
+json FurnitureBoxesJson() {
+  json out = json::array();
+  for (const BigBoxDataHolder* b : eng::E().FindObjectsOfType<BigBoxDataHolder>(false))
+    if (!b->gameObject()->IsDestroyed())
+      out.push_back({{"id", b->UniqueID}, {"type", b->myType}, {"position", VectorJson(b->gameObject()->position())},
+                     {"unpacked", b->Unpacked()}});
+  return out;
 }
 
 json ValueJson(const eng::SaveValue& v) {
@@ -590,6 +617,8 @@ json Harness::State() {
   for (const ShelfDataHolder* u : eng::E().FindObjectsOfType<ShelfDataHolder>(false)) shelves.push_back(ShelfJson(*u));
   s["shelves"] = shelves;
   s["priceDialog"] = PriceDialogJson();
+  s["ghost"] = GhostJson();
+  s["furnitureBoxes"] = FurnitureBoxesJson();
   s["daily"] = DayJson();
   json basket = json::array();
   for (const eng::ObjRef& r : UpdateTotalBalance::currentBasketItems)
