@@ -122,11 +122,11 @@ eng::GameObject* Prompt(eng::GameObject* bar, const char* name, const BarSpec& b
 // switches its animator on while it is aimed at, which makes the card pulse.
 ChangeItemPrice* PriceTag(eng::GameObject* bar, glm::vec3 at, const std::vector<eng::ObjRef>& slots) {
   eng::GameObject* tag = AddPoint(bar, "PriceTag", at);
-  eng::GameObject* face = AddBox(tag, "TagFace", {0.0f, 0.0f, 0.0f}, {0.09f, 0.05f, 0.005f}, kEnamel, false);
+  eng::GameObject* face = AddBox(tag, "TagFace", {0.0f, 0.0f, 0.0f}, {0.12f, 0.06f, 0.005f}, kEnamel, false);
   face->layer = ChangeItemPrice::kLayer;
   face->GetComponent<eng::MeshRenderer>()->castShadows = false;
   auto* aim = face->AddComponent<eng::BoxCollider>();
-  aim->size = {0.11f, 0.07f, 0.02f};
+  aim->size = {0.16f, 0.08f, 0.02f};  // a little larger than the card: easier to aim at on a phone
   auto* pulse = face->AddComponent<eng::Animator>();
   pulse->AddState("Highlight", 0.8f, true).pose = [](eng::GameObject& o, float t) {
     const float k = 0.5f + 0.5f * std::cos(t * 6.2831853f);
@@ -136,7 +136,7 @@ ChangeItemPrice* PriceTag(eng::GameObject* bar, glm::vec3 at, const std::vector<
   eng::GameObject* label = AddPoint(face, "TagText", {0.0f, 0.0f, 0.004f});
   auto* text = label->AddComponent<eng::WorldText>();
   text->color = Rgb(0.1f, 0.1f, 0.1f);
-  text->height = 0.035f;
+  text->height = 0.04f;
   auto* price = tag->AddComponent<PriceSet>();
   price->priceTag = face->self();
   price->mySlot = slots;

@@ -31,8 +31,9 @@ bool PriceChangeLayout::IsOpen() const { return gameObject()->activeInHierarchy(
 void PriceChangeLayout::Update() {
   GlobalVariables* g = stock::Hub();
   const ChangeItemPrice* target = g ? g->globalPriceChange.get() : nullptr;
-  // A fixture's destroy deletes its keys first: an accept then would bring them back.
-  if (!target || target->IsDestroyed() || g->shelfDestroy) {
+  // A fixture's destroy deletes its keys first: an accept then would bring them back. Build mode
+  // puts its own buttons where the dialog stands.
+  if (!target || target->IsDestroyed() || g->shelfDestroy || g->buildingPlaceMode) {
     eng::Log::Info("Price dialog: its price tag is gone; closed");
     Close();
   }

@@ -2,7 +2,8 @@
 // The price dialog's view, on its root: the item's picture, its market price and the slot's
 // current price, and the tolerance price that the confirm button checks against. The dialog is
 // open for one tag (GlobalVariables::globalPriceChange); it closes by itself when that tag is
-// destroyed, so nothing is ever applied to a shelf that has gone.
+// destroyed or a fixture's destroy starts, so nothing is ever applied to a shelf that has gone,
+// and when build mode starts.
 #include <string>
 
 #include "engine/core/Engine.h"

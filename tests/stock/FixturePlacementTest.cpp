@@ -100,7 +100,7 @@ TEST(FixturePlacement, AMoveRewritesOnlyThePose) {
   ASSERT_NE(unit, nullptr);
   const nlohmann::json before = h.Keys(), slotsBefore = h.Keys("shelfSlot.es3");
 
-  h.AimAt(unit->gameObject()->position() + glm::vec3(0.0f, 1.0f, 0.0f));
+  h.AimAt(unit->gameObject()->position() + glm::vec3(0.3f, 1.4f, 0.0f));  // its body, clear of the tags
   h.Frames(1);
   ASSERT_TRUE(h.Press("MoveButton")) << h.error;
   EXPECT_EQ(unit->gameObject()->position(), SpawnBox::kParkedPosition);

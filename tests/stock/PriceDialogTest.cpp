@@ -2,6 +2,7 @@
 // keypad, written to every slot of the tag, saved and shown again after a reload and a new run.
 #include <gtest/gtest.h>
 
+#include "BuildModeSupport.h"
 #include "ShelfTestSupport.h"
 #include "engine/render/WorldText.h"
 #include "stock/AcceptPrice.h"
@@ -130,9 +131,7 @@ TEST(PriceDialog, AnAcceptedPriceIsWrittenToEverySlotSavedAndShownAgain) {
   EXPECT_EQ(TagText(bar), "2.5$");
 
   auto check = [&](const char* when) {
-    ShelfDataHolder* back = nullptr;
-    for (ShelfDataHolder* u : eng::E().FindObjectsOfType<ShelfDataHolder>(false))
-      if (u->UniqueID == id) back = u;
+    ShelfDataHolder* back = build::Unit(id);
     ASSERT_NE(back, nullptr) << when;
     EXPECT_EQ(TagText(Bar(back, 0)), "2.5$") << when;
     EXPECT_EQ(Slot(Bar(back, 0), 0).CurrentPrice, 2.5f) << when;
@@ -143,6 +142,13 @@ TEST(PriceDialog, AnAcceptedPriceIsWrittenToEverySlotSavedAndShownAgain) {
   ASSERT_TRUE(h.Start()) << h.error;
   h.Wait(0.3f);
   check("after a new run");
+
+  // Build mode's buttons stand where the dialog does: starting it closes the dialog.
+  ASSERT_TRUE(PressTag(h, Bar(build::Unit(id), 0))) << h.error;
+  ASSERT_TRUE(DialogOpen());
+  Spawner().SpawnGhost(eng::E().FindTemplate("Fridge")->GetComponent<ShelfDataHolder>()->myType.get());
+  h.Frames(1);
+  EXPECT_FALSE(DialogOpen());
 }
 
 TEST(PriceDialog, ATagWhoseFirstSlotWasSoldStillOpensTheDialog) {
