@@ -1,7 +1,7 @@
 // The price dialog at phone size on a canvas of its own over the HUD (hidden): the item's
 // picture, its market and current price, the price field with a numeric keypad beside it, the
-// confirm button and a close button. Every key is 130 x 130 reference px; the whole dialog stays
-// left of the move buttons and the context buttons.
+// confirm button and a close button. Every key is 130 x 130 reference px and nothing pressable is
+// less than 130 high; the whole dialog stays left of the move buttons and the context buttons.
 #include "content/HudWidgets.h"
 #include "content/ShopScene.h"
 #include "engine/ui/Button.h"
@@ -64,7 +64,7 @@ void BuildPriceDialog(ShopScene& s) {
   layout->CurrentPrice = AddLabel(root, "CurrentPrice", PriceChangeLayout::kCurrentText, kTopLeft,
                                   {kColumnX, 440.0f}, {kColumnWidth, 50.0f}, 28.0f);
   eng::InputField* field = AddInputField(root, "PriceInput", "0.00", kTopLeft, {kColumnX, 560.0f},
-                                         {kColumnWidth, 110.0f});
+                                         {kColumnWidth, 130.0f});
   field->contentType = eng::InputField::ContentType::DecimalNumber;
   field->characterLimit = 10;
   layout->priceInput = field;
