@@ -37,7 +37,7 @@ void BuildItemModels(const ContentData& data) {
 void BuildTemplates(const ContentData& data) {
   BuildFurnitureBoxTemplates();
   BuildOrderTemplates();
-  if (!eng::E().FindTemplate("Toast")) {  // this engine has them
+  if (!eng::E().FindTemplate("Toast")) {  // once per engine
     BuildToastTemplate();
     BuildItemModels(data);
     BuildStockTemplates();

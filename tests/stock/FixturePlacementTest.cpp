@@ -151,3 +151,24 @@ TEST(FixturePlacement, TheBoxIsConsumedOnlyAfterTheFixtureIsSaved) {
   EXPECT_FALSE(Listed(SavedList("bigBoxData"), boxId));
   EXPECT_TRUE(h.State()["furnitureBoxes"].empty());
 }
+
+// The day's reload in the middle of a placement: the box comes back, no fixture stands.
+TEST(FixturePlacement, AReloadDuringThePlacementBringsTheBoxBack) {
+  Harness h(ReturningPlayer());
+  ASSERT_TRUE(h.Start()) << h.error;
+  BigBoxDataHolder* box = Deliver(h, "Freezer");
+  const std::string boxId = box->UniqueID;
+  ASSERT_TRUE(Unpack(h, *box));
+  h.Teleport({0.0f, 0.0f, 2.0f});
+  AimFloor(h, {0.5f, 0.0f, -1.5f});
+  ASSERT_TRUE(PlaceShown());
+  ASSERT_TRUE(h.Reload()) << h.error;
+  h.Wait(0.3f);
+  const nlohmann::json s = h.State();
+  ASSERT_EQ(s["furnitureBoxes"].size(), 1u);
+  EXPECT_EQ(s["furnitureBoxes"][0]["id"], boxId);
+  EXPECT_EQ(s["furnitureBoxes"][0]["unpacked"], false);
+  EXPECT_TRUE(s["shelves"].empty());
+  EXPECT_EQ(s["ghost"], nullptr);
+  EXPECT_FALSE(s["flags"]["buildingPlaceMode"]);
+}
