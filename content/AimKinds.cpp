@@ -15,7 +15,9 @@
 //   Raycasting::kinds[Raycasting::kStockBox] = box;
 #include "content/ShopScene.h"
 #include "player/Raycasting.h"
+#include "stock/BigBoxDataHolder.h"
 #include "stock/BoxDataHolder.h"
+#include "stock/ChangeItemPrice.h"
 #include "stock/ShelfData.h"
 #include "stock/ShelfDataHolder.h"
 #include "stock/SlotListener.h"
@@ -46,6 +48,14 @@ void RegisterAimKinds() {
   AimKind unit = AimKind::Of<ShelfDataHolder>();
   unit.use = [](eng::Component& c) { static_cast<ShelfDataHolder&>(c).MoveShelf(); };
   Raycasting::kinds[Raycasting::kShelfUnit] = unit;
+
+  AimKind furniture = AimKind::Of<BigBoxDataHolder>();
+  furniture.use = [](eng::Component& c) { static_cast<BigBoxDataHolder&>(c).Unpack(); };
+  Raycasting::kinds[Raycasting::kFurnitureBox] = furniture;
+
+  AimKind tag = AimKind::Of<ChangeItemPrice>();
+  tag.use = [](eng::Component& c) { static_cast<ChangeItemPrice&>(c).CallChange(); };
+  Raycasting::kinds[Raycasting::kPriceTag] = tag;
 }
 
 }  // namespace content

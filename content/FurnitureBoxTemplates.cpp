@@ -1,9 +1,10 @@
-// The five furniture-box templates, one per saved type: a taped carton on the floor (layer 12).
-// Only what delivery needs; unpacking comes with build mode.
+// The five furniture-box templates, one per saved type: a taped carton on the floor (layer 12),
+// and each box's placement ghost once the fixtures' templates exist.
 #include "content/Templates.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "stock/BigBoxDataHolder.h"
+#include "stock/ShelfDataHolder.h"
 
 namespace content {
 
@@ -39,6 +40,19 @@ void BuildFurnitureBoxTemplates() {
                                           glm::vec3(0.12f, 0.01f, b.size.z + 0.01f),
                                           glm::vec3(0.0f, b.size.y + 0.003f, 0.0f));
     box->AddComponent<BigBoxDataHolder>()->myType = b.type;
+  }
+}
+
+// The fixture in each box, by the template name of its unit. The side cashier and the vending
+// machine have no fixture yet: their boxes cannot be unpacked.
+void LinkFurnitureGhosts() {
+  eng::Engine& e = eng::E();
+  const char* const units[][2] = {{"Shelf-Single", "Shelf - Single"}, {"Fridge", "Fridge"}, {"Freezer", "Freezer"}};
+  for (const auto& [type, unitName] : units) {
+    eng::GameObject* box = e.FindTemplate(std::string("FurnitureBox ") + type);
+    eng::GameObject* unit = e.FindTemplate(unitName);
+    const ShelfDataHolder* holder = unit ? unit->GetComponent<ShelfDataHolder>() : nullptr;
+    if (box && holder) box->GetComponent<BigBoxDataHolder>()->myPrefabType = holder->myType;
   }
 }
 

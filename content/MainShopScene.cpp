@@ -99,6 +99,8 @@ void BuildMainShopScene() {
   BuildTrashBin(s);
   BuildSpawner(s);
   BuildComputer(s);
+  BuildPriceDialog(s);
+  BuildBuildHud(s);
   BuildDebugEndDay(s);
   BuildUpgrades(s);
   BuildShopSettings(s);

@@ -6,11 +6,13 @@
 // front edge) and a price tag. Slot names are unique within a unit: they are save keys.
 // Each unit's placement ghost has the unit's name, the saved type; it is built after the unit, so
 // a search by name finds the unit.
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "content/Geometry.h"
 #include "content/Templates.h"
+#include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/WorldText.h"
@@ -19,6 +21,7 @@
 #include "stock/Activator.h"
 #include "stock/ChangeItemPrice.h"
 #include "stock/PriceSet.h"
+#include "stock/RaycastGhost.h"
 #include "stock/SetClick.h"
 #include "stock/ShelfData.h"
 #include "stock/ShelfDataHolder.h"
@@ -36,6 +39,9 @@ struct BarSpec {
   float depth = 0.4f;
   float clearance = 0.4f;  // the room above the board the bar's collider covers
   eng::Color board;
+  // The tag on the unit's front face at (tagX, tagY) from the board instead of the board's edge.
+  bool tagOnFront = false;
+  float tagX = 0.0f, tagY = 0.0f;
 };
 
 struct UnitSpec {
@@ -51,6 +57,8 @@ const eng::Color kShelfBoard = Rgb(0.7f, 0.72f, 0.75f);
 const eng::Color kWire = Rgb(0.88f, 0.9f, 0.92f);
 const eng::Color kEnamel = Rgb(0.95f, 0.96f, 0.97f);
 const eng::Color kGlass{0.7f, 0.85f, 0.95f, 0.22f};
+const eng::Color kGhostValid{0.3f, 0.9f, 0.45f, 0.35f};
+const eng::Color kGhostInvalid{0.95f, 0.25f, 0.2f, 0.35f};
 
 eng::GameObject* Panel(eng::GameObject* unit, const char* name, glm::vec3 centre, glm::vec3 size, eng::Color c) {
   return AddBox(unit, name, centre, size, c, false);
@@ -109,22 +117,34 @@ eng::GameObject* Prompt(eng::GameObject* bar, const char* name, const BarSpec& b
   return p;
 }
 
-// A white card on the board's front edge with the price on it.
-ChangeItemPrice* PriceTag(eng::GameObject* bar, const BarSpec& b, const std::vector<eng::ObjRef>& slots) {
-  eng::GameObject* tag = AddPoint(bar, "PriceTag", {0.0f, -0.04f, b.depth * 0.5f + 0.012f});
-  eng::GameObject* card = AddBox(tag, "TagCard", {0.0f, 0.0f, 0.0f}, {0.09f, 0.05f, 0.005f}, kEnamel, false);
-  card->GetComponent<eng::MeshRenderer>()->castShadows = false;
-  eng::GameObject* label = AddPoint(card, "TagText", {0.0f, 0.0f, 0.004f});
+// A white card on the board's front edge (or on the unit's front, where the board lies inside
+// the unit's body) with the price on it. The card is the pressable face (layer 13): the look-ray
+// switches its animator on while it is aimed at, which makes the card pulse.
+ChangeItemPrice* PriceTag(eng::GameObject* bar, glm::vec3 at, const std::vector<eng::ObjRef>& slots) {
+  eng::GameObject* tag = AddPoint(bar, "PriceTag", at);
+  eng::GameObject* face = AddBox(tag, "TagFace", {0.0f, 0.0f, 0.0f}, {0.12f, 0.06f, 0.005f}, kEnamel, false);
+  face->layer = ChangeItemPrice::kLayer;
+  face->GetComponent<eng::MeshRenderer>()->castShadows = false;
+  auto* aim = face->AddComponent<eng::BoxCollider>();
+  aim->size = {0.16f, 0.08f, 0.02f};  // a little larger than the card: easier to aim at on a phone
+  auto* pulse = face->AddComponent<eng::Animator>();
+  pulse->AddState("Highlight", 0.8f, true).pose = [](eng::GameObject& o, float t) {
+    const float k = 0.5f + 0.5f * std::cos(t * 6.2831853f);
+    o.GetComponent<eng::MeshRenderer>()->color = {1.0f, 1.0f, 0.55f + 0.45f * k, 1.0f};
+  };
+  pulse->SetEnabled(false);
+  eng::GameObject* label = AddPoint(face, "TagText", {0.0f, 0.0f, 0.004f});
   auto* text = label->AddComponent<eng::WorldText>();
   text->color = Rgb(0.1f, 0.1f, 0.1f);
-  text->height = 0.035f;
+  text->height = 0.04f;
   auto* price = tag->AddComponent<PriceSet>();
-  price->priceTag = card->self();
+  price->priceTag = face->self();
   price->mySlot = slots;
-  return AddPoint(tag, "TagFace", {0.0f, 0.0f, 0.0f})->AddComponent<ChangeItemPrice>();
+  return face->AddComponent<ChangeItemPrice>();
 }
 
-void AddBar(eng::GameObject* unit, ShelfDataHolder* holder, Activator* act, const BarSpec& b, int index) {
+void AddBar(eng::GameObject* unit, ShelfDataHolder* holder, Activator* act, const BarSpec& b, int index,
+            float unitDepth) {
   eng::GameObject* bar = AddPoint(unit, "ShelfBar" + std::to_string(index), b.pos);
   if (b.back) bar->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
   bar->layer = Raycasting::kShelfBar;
@@ -149,19 +169,35 @@ void AddBar(eng::GameObject* unit, ShelfDataHolder* holder, Activator* act, cons
   }
   data->promptChildren = Prompt(bar, "FillPrompt", b, {0.2f, 0.9f, 0.35f, 0.8f}, SetClick::kFill)->self();
   data->promptErase = Prompt(bar, "ErasePrompt", b, {0.95f, 0.25f, 0.2f, 0.8f}, SetClick::kErase)->self();
-  ChangeItemPrice* face = PriceTag(bar, b, data->slots);
+  // On the unit's front when the board's edge lies inside the unit's body (fridge, freezer).
+  const glm::vec3 tagAt = b.tagOnFront ? glm::vec3(b.tagX, b.tagY, unitDepth * 0.5f + 0.012f - b.pos.z)
+                                       : glm::vec3(0.0f, -0.04f, b.depth * 0.5f + 0.012f);
+  ChangeItemPrice* face = PriceTag(bar, tagAt, data->slots);
   data->itemPriceChange = face;
   PriceSet* tag = face->gameObject()->parent()->GetComponent<PriceSet>();
   for (const eng::ObjRef& s : data->slots) s->GetComponent<SlotData>()->myPriceSetParent01 = tag;
 }
 
-// The placement ghost: a see-through block of the unit's size.
-eng::GameObject* BuildGhost(const UnitSpec& u) {
+// The placement ghost: a see-through block of the unit's size in its invalid (red) or valid
+// (green) look, hidden until it first stands on the aimed cell. Its trigger is a little smaller
+// than the unit and clear of the floor, so the floor and a wall it stands flush against are no
+// contact.
+eng::GameObject* BuildGhost(const UnitSpec& u, eng::GameObject* unit) {
   eng::GameObject* ghost = eng::E().CreateTemplate(u.name);
   ghost->layer = Raycasting::kIgnoreRaycast;
-  ghost->AddComponent<eng::MeshRenderer>(eng::Primitive::Box, eng::Color{0.3f, 0.9f, 0.45f, 0.35f}, u.size,
-                                         glm::vec3(0.0f, u.size.y * 0.5f, 0.0f))
-      ->castShadows = false;
+  auto* body = ghost->AddComponent<eng::MeshRenderer>(eng::Primitive::Box, kGhostValid, u.size,
+                                                      glm::vec3(0.0f, u.size.y * 0.5f, 0.0f));
+  body->castShadows = false;
+  body->SetEnabled(false);
+  auto* trigger = ghost->AddComponent<eng::BoxCollider>();
+  trigger->isTrigger = true;
+  trigger->size = u.size - glm::vec3(0.04f, 0.06f, 0.04f);
+  trigger->center = {0.0f, u.size.y * 0.5f + 0.03f, 0.0f};
+  trigger->SetEnabled(false);
+  auto* rc = ghost->AddComponent<RaycastGhost>();
+  rc->myRenderers = {body};
+  rc->materials = {kGhostInvalid, kGhostValid};
+  rc->myType = unit->self();
   return ghost;
 }
 
@@ -175,7 +211,7 @@ void BuildUnit(const UnitSpec& u) {
   holder->Capable = u.capable;
   auto* act = unit->AddComponent<Activator>();
   u.body(unit, u.size);
-  for (size_t i = 0; i < u.bars.size(); ++i) AddBar(unit, holder, act, u.bars[i], int(i));
+  for (size_t i = 0; i < u.bars.size(); ++i) AddBar(unit, holder, act, u.bars[i], int(i), u.size.z);
   holder->arriveWaypoint = AddPoint(unit, "ArrivePoint", {0.0f, 0.0f, u.size.z * 0.5f + 0.5f})->self();
 }
 
@@ -196,12 +232,12 @@ std::vector<UnitSpec> Units() {
 
   UnitSpec fridge{"Fridge", {"Fridge"}, {0.8f, 2.0f, 0.7f}, {}, FridgeBody};
   for (float y : {0.24f, 0.62f, 1.0f, 1.38f})
-    fridge.bars.push_back({{0.0f, y, -0.01f}, false, 4, 0.7f, 0.58f, 0.34f, kWire});
+    fridge.bars.push_back({{0.0f, y, -0.01f}, false, 4, 0.7f, 0.58f, 0.34f, kWire, true, -0.3f, 0.02f});
   units.push_back(fridge);
 
   UnitSpec freezer{"Freezer", {"Frozen"}, {1.3f, 0.85f, 0.75f}, {}, FreezerBody};
   for (float z : {0.16f, -0.16f})
-    freezer.bars.push_back({{0.0f, 0.3f, z}, false, 4, 1.18f, 0.3f, 0.5f, kEnamel});
+    freezer.bars.push_back({{0.0f, 0.3f, z}, false, 4, 1.18f, 0.3f, 0.5f, kEnamel, true, z > 0.0f ? -0.3f : 0.3f, 0.35f});
   units.push_back(freezer);
   return units;
 }
@@ -225,7 +261,10 @@ void BuildShelfUnitTemplates() {
       BuildUnit(u);
       built.push_back(u);
     }
-  for (const UnitSpec& u : built) e.FindTemplate(u.name)->GetComponent<ShelfDataHolder>()->myType = BuildGhost(u)->self();
+  for (const UnitSpec& u : built) {
+    eng::GameObject* unit = e.FindTemplate(u.name);
+    unit->GetComponent<ShelfDataHolder>()->myType = BuildGhost(u, unit)->self();
+  }
   BuildDust();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "stock/GridOnGround.h"
 
 namespace content {
 
@@ -44,7 +45,9 @@ void BuildShopRoom(ShopScene& s) {
   eng::GameObject* room = e.CreateObject("ShopRoom", s.root);
 
   // The shop floor is buildable (layer 7); outside is a surface a box may stand on (layer 14).
-  AddBox(room, "Floor", {3.0f, -0.05f, -4.0f}, {18.0f, 0.1f, 18.0f}, Rgb(0.72f, 0.68f, 0.6f))->layer = 7;
+  eng::GameObject* floor = AddBox(room, "Floor", {3.0f, -0.05f, -4.0f}, {18.0f, 0.1f, 18.0f}, Rgb(0.72f, 0.68f, 0.6f));
+  floor->layer = 7;
+  floor->AddComponent<GridOnGround>()->groundRenderer = floor->GetComponent<eng::MeshRenderer>();
   AddBox(room, "Street", {3.0f, -0.06f, 12.0f}, {40.0f, 0.1f, 14.0f}, Rgb(0.45f, 0.47f, 0.5f))->layer = 14;
   AddBox(room, "Sidewalk", {3.0f, -0.02f, 6.5f}, {40.0f, 0.06f, 3.0f}, Rgb(0.68f, 0.68f, 0.66f))->layer = 14;
 

@@ -68,6 +68,8 @@ void BuildBoxAnchor(ShopScene& s);  // after the player
 void BuildXPBar(ShopScene& s);      // after the HUD
 void BuildTrashBin(ShopScene& s);
 void BuildSpawner(ShopScene& s);   // after the HUD: its debug panel is on it
+void BuildPriceDialog(ShopScene& s);
+void BuildBuildHud(ShopScene& s);  // after the HUD
 void BuildComputer(ShopScene& s);  // after the HUD: its open button is on it
 // The day: counters, the HUD clock, the summary panel `nextDay` and the loading overlay. After the
 // HUD and before the XP bar, so the level-up popup shows over the summary.

@@ -37,11 +37,13 @@ void BuildItemModels(const ContentData& data) {
 void BuildTemplates(const ContentData& data) {
   BuildFurnitureBoxTemplates();
   BuildOrderTemplates();
-  if (eng::E().FindTemplate("Toast")) return;  // this engine has them
-  BuildToastTemplate();
-  BuildItemModels(data);
-  BuildStockTemplates();
-  BuildShelfUnitTemplates();
+  if (!eng::E().FindTemplate("Toast")) {  // once per engine
+    BuildToastTemplate();
+    BuildItemModels(data);
+    BuildStockTemplates();
+    BuildShelfUnitTemplates();
+  }
+  LinkFurnitureGhosts();
 }
 
 }  // namespace content

@@ -12,6 +12,8 @@ void BuildStockTemplates();
 void BuildOrderTemplates();
 // The five furniture-box templates ("FurnitureBox <type>").
 void BuildFurnitureBoxTemplates();
+// Each furniture box's placement ghost, after the shelf units.
+void LinkFurnitureGhosts();
 // The four shelf units ("Shelf - Single", "Shelving - Prefab", "Fridge", "Freezer"), their
 // placement ghosts and the small dust puff of a landing item ("Dust").
 void BuildShelfUnitTemplates();

@@ -1,12 +1,25 @@
 #include "stock/ChangeItemPrice.h"
 
-#include "engine/core/Numbers.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/MeshRenderer.h"
 #include "shop_state/DataCreator.h"
+#include "stock/PriceChangeLayout.h"
 #include "stock/PriceSet.h"
 #include "stock/ShopFeedback.h"
 #include "stock/SlotData.h"
 
-void ChangeItemPrice::Start() { Tag(); }
+void ChangeItemPrice::Start() {
+  Tag();
+  if (!myImage) myImage = gameObject()->GetComponent<eng::MeshRenderer>();
+  if (eng::MeshRenderer* r = myImage.get()) myColor = r->color;
+  myAnimator = gameObject()->GetComponent<eng::Animator>();
+}
+
+// Whatever the highlight did to the face is undone once the look-ray has switched it off.
+void ChangeItemPrice::Update() {
+  eng::Animator* a = myAnimator.get();
+  if (eng::MeshRenderer* r = myImage.get(); a && r && !a->enabled()) r->color = myColor;
+}
 
 PriceSet* ChangeItemPrice::Tag() {
   if (!priceSet)
@@ -15,28 +28,50 @@ PriceSet* ChangeItemPrice::Tag() {
 }
 
 void ChangeItemPrice::CallChange() {
+  GlobalVariables* g = stock::Hub();
+  if (!g) return;
+  g->CurrentPriceSetting = true;
   PriceSet* tag = Tag();
-  bool found = false;
-  if (tag)
+  const ItemClassData* item = nullptr;
+  // A slot sold from keeps a record with no item: the next one that names an item answers, so a
+  // stocked bar always opens the dialog.
+  if (tag && g->itemData)
     for (const eng::ObjRef& r : tag->mySlot) {
       SlotData* slot = r ? r->GetComponent<SlotData>() : nullptr;
-      if (!slot) continue;
+      if (!slot || slot->ClassList.empty()) continue;
+      item = g->itemData->Find(slot->ClassList.front().ItemID);
+      if (!item) continue;
       slotData = slot;
-      if (slot->ClassList.empty()) continue;
-      ItemID = slot->ClassList.front().ItemID;
-      found = true;
+      ItemID = item->ItemNameENG;
       break;
     }
-  if (!found) {
+  if (!item) {
+    g->CurrentPriceSetting = false;
     stock::Toast(kFillFirst);
     return;
   }
-  GlobalVariables* g = stock::Hub();
-  const ItemClassData* item = g && g->itemData ? g->itemData->Find(ItemID) : nullptr;
-  if (!item) return;  // a record left by a sale, or an item the catalogue lost
+  eng::GameObject* dialog = g->priceChangeUI.get();
+  PriceChangeLayout* layout = dialog ? dialog->GetComponent<PriceChangeLayout>() : nullptr;
+  if (!layout) {
+    eng::Log::Error("Price tag: no price dialog in this scene");
+    return;
+  }
+  layout->UpdateData(item->DefaultItemPrice, slotData->CurrentPrice, item->ItemImage);
+  layout->tolerancePrice = item->TolerancePrice;
   g->globalPriceChange = ref();
-  if (eng::GameObject* dialog = g->priceChangeUI.get()) dialog->SetActive(true);
-  eng::Log::Info("Price tag: " + ItemID + " at " + eng::FormatNumber(slotData->CurrentPrice));
+  layout->Open();
+}
+
+void ChangeItemPrice::ChangeThePrice() {
+  GlobalVariables* g = stock::Hub();
+  PriceSet* tag = Tag();
+  if (!g || !tag) return;
+  for (const eng::ObjRef& r : tag->mySlot)
+    if (SlotData* slot = r ? r->GetComponent<SlotData>() : nullptr) {
+      slot->CurrentPrice = g->PriceWeChangeTo;
+      slot->SaveCurrentPrice();
+    }
+  g->CurrentPriceSetting = false;
 }
 
 const eng::MethodTable* ChangeItemPrice::Methods() const {

@@ -126,6 +126,10 @@ void SpawnBox::EndBuildMode() {
 void SpawnBox::SpawnCustomShelf(eng::GameObject* finalObj) {
   GlobalVariables* g = stock::Hub();
   if (!g) return;
+  if (g->rotateHappen) {
+    eng::Log::Info("SpawnBox: Place while the ghost turns; refused");
+    return;
+  }
   eng::GameObject* ghost = g->raycastGhost.get();
   if (!ghost || ghost->IsDestroyed()) {
     eng::Log::Error("SpawnBox: Place without a live ghost; nothing placed");
@@ -162,7 +166,8 @@ void SpawnBox::SpawnCustomShelf(eng::GameObject* finalObj) {
     return;
   }
   if (eng::Button* b = g->PlaceItemButton.get()) b->onClick.RemoveAllListeners();
-  kind->markNew(*finalObj, eng::NewGuid());
+  lastPlacedId = eng::NewGuid();
+  kind->markNew(*finalObj, lastPlacedId);
   eng::GameObject* placed = e.Instantiate(finalObj, ghost->position(), ghost->rotation());
   theObj = placed;
   e.Destroy(ghost);

@@ -22,6 +22,7 @@ class SpawnBox : public eng::Behaviour<SpawnBox> {
   eng::ObjRef InteractiveBox;            // the stock-box template
   std::vector<eng::ObjRef> BigBoxes;     // read by nothing: each order line brings its template
   eng::ObjRef theObj;                    // the object created last
+  std::string lastPlacedId;              // the id given to the fixture placed last
   // The placed-fixture classes, tried by template name in this order; see FixtureKinds.cpp.
   std::vector<FixtureKind> fixtureKinds;
 
@@ -36,7 +37,8 @@ class SpawnBox : public eng::Behaviour<SpawnBox> {
   void SpawnGhost(eng::GameObject* ghost);
   // The caller's MoveShelf has set instanceMove, buildingPlaceMode and rearrangeItem.
   void SpawnGhostMove(eng::GameObject* currentPos, eng::GameObject* ghost);
-  // The Place button: places the new fixture or the moved one at the ghost's pose.
+  // The Place button: places the new fixture or the moved one at the ghost's pose. Refused while
+  // the ghost turns: the fixture would stand at a slant.
   void SpawnCustomShelf(eng::GameObject* finalObj);
 
   void AddToBalance(float amount);

@@ -46,6 +46,8 @@
 #include "stock/BoxDataHolder.h"
 #include "engine/render/WorldText.h"
 #include "stock/ChangeItemPrice.h"
+#include "stock/PriceChangeLayout.h"
+#include "stock/RaycastGhost.h"
 #include "stock/PriceSet.h"
 #include "stock/ShelfData.h"
 #include "stock/ShelfDataHolder.h"
@@ -229,6 +231,55 @@ json ShelfJson(const ShelfDataHolder& u) {
           {"position", VectorJson(g->position())},
           {"rotation", VectorJson(g->eulerAngles())},
           {"bars", bars}};
+}
+
+// The price dialog: shown or not, the tag it is open for (its unit's id and its bar), the typed
+// text and the two price lines.
+json PriceDialogJson() {
+  GlobalVariables* g = GlobalVariables::GlobalVariablesG.get();
+  eng::GameObject* root = g ? g->priceChangeUI.get() : nullptr;
+  const PriceChangeLayout* layout = root ? root->GetComponent<PriceChangeLayout>() : nullptr;
+  if (!layout) return nullptr;
+  json target = nullptr;
+  if (const ChangeItemPrice* face = g->globalPriceChange.get(); face && !face->IsDestroyed()) {
+    const eng::GameObject* tag = face->gameObject()->parent().get();
+    const eng::GameObject* bar = tag ? tag->parent().get() : nullptr;
+    const ShelfDataHolder* unit = bar ? bar->GetComponentInParent<ShelfDataHolder>() : nullptr;
+    target = {{"unit", unit ? json(unit->UniqueID) : json(nullptr)}, {"bar", bar ? json(bar->name) : json(nullptr)}};
+  }
+  auto text = [](const auto& ref) { return ref ? json(ref->text) : json(nullptr); };
+  const eng::InputField* field = layout->priceInput.get();
+  return {{"open", layout->IsOpen()},
+          {"target", target},
+          {"text", field ? json(field->text()) : json(nullptr)},
+          {"market", text(layout->MarketPrice)},
+          {"current", text(layout->CurrentPrice)}};
+}
+
+// Build mode's ghost: the fixture it stands for, its look, its pose, whether it turns and whether
+// Place is offered; null outside build mode.
+json GhostJson() {
+  GlobalVariables* g = GlobalVariables::GlobalVariablesG.get();
+  eng::GameObject* obj = g ? g->raycastGhost.get() : nullptr;
+  const RaycastGhost* ghost = obj && !obj->IsDestroyed() ? obj->GetComponent<RaycastGhost>() : nullptr;
+  if (!ghost) return nullptr;
+  const eng::GameObject* kind = ghost->myType.get();
+  const eng::GameObject* place = g->ghostPlace.get();
+  return {{"kind", kind ? json(kind->name) : json(nullptr)},
+          {"valid", ghost->Valid()},
+          {"position", VectorJson(obj->position())},
+          {"rotation", VectorJson(obj->eulerAngles())},
+          {"turning", g->rotateHappen},
+          {"placeShown", place && place->activeInHierarchy()}};
+}
+
+json FurnitureBoxesJson() {
+  json out = json::array();
+  for (const BigBoxDataHolder* b : eng::E().FindObjectsOfType<BigBoxDataHolder>(false))
+    if (!b->gameObject()->IsDestroyed())
+      out.push_back({{"id", b->UniqueID}, {"type", b->myType}, {"position", VectorJson(b->gameObject()->position())},
+                     {"unpacked", b->Unpacked()}});
+  return out;
 }
 
 json ValueJson(const eng::SaveValue& v) {
@@ -606,6 +657,9 @@ json Harness::State() {
   json shelves = json::array();
   for (const ShelfDataHolder* u : eng::E().FindObjectsOfType<ShelfDataHolder>(false)) shelves.push_back(ShelfJson(*u));
   s["shelves"] = shelves;
+  s["priceDialog"] = PriceDialogJson();
+  s["ghost"] = GhostJson();
+  s["furnitureBoxes"] = FurnitureBoxesJson();
   s["daily"] = DayJson();
   json basket = json::array();
   for (const eng::ObjRef& r : UpdateTotalBalance::currentBasketItems)

@@ -74,8 +74,8 @@ TEST(ShelfFill, ItemsFlyOneByOneInSlotOrderAndBecomeChoosableAtTheEnd) {
     EXPECT_EQ(SaveStore::Load<float>(key + "_currentPrice", 0.0f, "shelfSlot.es3"), 1.5f);
   }
   EXPECT_EQ(s["shelves"][0]["bars"][0]["tag"], "1.5$");
-  EXPECT_TRUE(h.log().Contains("Price tag: Potato Chips at 1.5", eng::LogLevel::Info))
-      << "an empty bar presses its tag at the end";
+  EXPECT_TRUE(s["priceDialog"]["open"]) << "an empty bar presses its tag at the end";
+  EXPECT_EQ(s["priceDialog"]["current"], "CURRENT PRICE:  <color=#14EE00>$</color>1.5");
 }
 
 namespace {
