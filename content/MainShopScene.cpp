@@ -100,6 +100,7 @@ void BuildMainShopScene() {
   BuildSpawner(s);
   BuildComputer(s);
   BuildDebugEndDay(s);
+  BuildCustomers(s);
   s.notifications->notifyContent = s.hud.toasts;
   s.notifications->notifyPrefab = eng::E().FindTemplate("Toast");
   WireGlobals(s);

@@ -70,6 +70,9 @@ void BuildComputer(ShopScene& s);  // after the HUD: its open button is on it
 // HUD and before the XP bar, so the level-up popup shows over the summary.
 void BuildDayCycle(ShopScene& s);
 void BuildDebugEndDay(ShopScene& s);  // after the spawner: the button is on its debug panel
+// Customers: the walkable area, spawn points, window spots, the entrance and exit triggers, the
+// chooser and the customer spawner; the debug panel's open toggle. After the spawner.
+void BuildCustomers(ShopScene& s);
 
 // Builds the whole of "MainShopScene" into the scene being loaded.
 void BuildMainShopScene();

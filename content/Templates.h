@@ -15,5 +15,7 @@ void BuildFurnitureBoxTemplates();
 // The four shelf units ("Shelf - Single", "Shelving - Prefab", "Fridge", "Freezer"), their
 // placement ghosts and the small dust puff of a landing item ("Dust").
 void BuildShelfUnitTemplates();
+// "Customer A" .. "Customer D".
+void BuildCustomerTemplates();
 
 }  // namespace content

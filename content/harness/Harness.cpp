@@ -9,6 +9,7 @@
 #include <map>
 
 #include "content/ShopScene.h"
+#include "content/harness/CustomerState.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Entropy.h"
 #include "engine/core/Numbers.h"
@@ -566,6 +567,8 @@ json Harness::State() {
   for (const ShelfDataHolder* u : eng::E().FindObjectsOfType<ShelfDataHolder>(false)) shelves.push_back(ShelfJson(*u));
   s["shelves"] = shelves;
   s["daily"] = DayJson();
+  s["customers"] = CustomersJson();
+  s["spawner"] = SpawnerJson();
   json basket = json::array();
   for (const eng::ObjRef& r : UpdateTotalBalance::currentBasketItems)
     if (BasketOrderData* line = r ? r->GetComponent<BasketOrderData>() : nullptr)
