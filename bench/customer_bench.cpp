@@ -22,15 +22,15 @@ namespace fs = std::filesystem;
 using eng::SaveStore;
 using Clock = std::chrono::steady_clock;
 
-// 20 shelvings and 20 single shelves in rows over the expanded shop, every slot stocked.
-void WriteStockedShop(const fs::path& dir) {
+// Shelvings and single shelves by turns in rows over the expanded shop, every slot stocked.
+void WriteStockedShop(const fs::path& dir, int units) {
   eng::Engine::Reset().log.echo = false;
   SaveStore::SetFolder(dir);
   SaveStore::Save("Tutorial", false);
   SaveStore::Save("ShopExpanded", true);
   SaveStore::Save("ShopExpandedLV2", true);
   std::vector<std::string> ids;
-  for (int i = 0; i < 40; ++i) {
+  for (int i = 0; i < units; ++i) {
     const bool shelving = i % 2 == 0;
     const std::string id = eng::NewGuid();
     ids.push_back(id);
@@ -80,7 +80,7 @@ void SixCustomers() {
 
 void BM_ShopFrameWithSixCustomers(benchmark::State& state) {
   TempDir dir;
-  WriteStockedShop(dir.path);
+  WriteStockedShop(dir.path, 40);
   HarnessOptions o;
   o.saveDir = dir.path;
   Harness h(o);
@@ -88,15 +88,19 @@ void BM_ShopFrameWithSixCustomers(benchmark::State& state) {
   eng::E().log.echo = false;
   if (NPC_Spawner* s = eng::E().FindObjectOfType<NPC_Spawner>()) eng::E().Destroy(s->gameObject());
   ShopVariable::ShopGlobal->Open = true;
+  const int customers = int(state.range(0));
   h.Wait(1.0f);
-  SixCustomers();
+  if (customers) SixCustomers();
   h.Wait(21.0f);  // they have looked and chosen, and walk to the shelves
+  int frame = 0;
   for (auto _ : state) {
     h.Frames(1);
-    if (Customers().size() < 6) {
+    if (customers && ++frame % 60 == 0) {
       state.PauseTiming();
-      SixCustomers();
-      h.Frames(1);
+      if (Customers().size() < 6) {
+        SixCustomers();
+        h.Frames(1);
+      }
       state.ResumeTiming();
     }
   }
@@ -104,14 +108,17 @@ void BM_ShopFrameWithSixCustomers(benchmark::State& state) {
   for (NPC* c : Customers()) walking += c->phase == "shopping" || c->phase == "picking";
   state.counters["shopping"] = walking;
 }
-BENCHMARK(BM_ShopFrameWithSixCustomers)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+// Without customers for comparison: the difference is what customers cost.
+BENCHMARK(BM_ShopFrameWithSixCustomers)->Arg(6)->Arg(0)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
-// A whole open day at the executable's fixed 1/60 s frames: 15 minutes of the shop's clock.
+// An open day, 15 minutes of game time in a shop of four stocked units, at a fixed frame time of
+// 1/60 s (the executable's) and of 0.1 s (the soak test's).
 void BM_HeadlessOpenDay(benchmark::State& state) {
   TempDir dir;
-  WriteStockedShop(dir.path);
+  WriteStockedShop(dir.path, 4);
   HarnessOptions o;
   o.saveDir = dir.path;
+  o.frameTime = 1.0f / float(state.range(0));
   constexpr float kGameSeconds = 900.0f;
   double wall = 0.0, shoppers = 0.0;
   for (auto _ : state) {
@@ -129,6 +136,6 @@ void BM_HeadlessOpenDay(benchmark::State& state) {
   state.counters["timesRealTime"] = double(kGameSeconds) * double(state.iterations()) / wall;
   state.counters["customers"] = shoppers;
 }
-BENCHMARK(BM_HeadlessOpenDay)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_HeadlessOpenDay)->Arg(60)->Arg(10)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
