@@ -26,7 +26,8 @@ inline std::vector<NPC*> Customers() {
 
 // Frames until the condition holds or the game time runs out; true when it held.
 inline bool RunUntil(Harness& h, const std::function<bool()>& done, float seconds) {
-  const int frames = int(seconds * 60.0f) + 1;
+  const float dt = eng::E().time.deltaTime > 0.0f ? eng::E().time.deltaTime : 1.0f / 60.0f;
+  const int frames = int(seconds / dt) + 1;
   for (int i = 0; i < frames; ++i) {
     if (done()) return true;
     h.Frames(1);
