@@ -105,6 +105,7 @@ void BuildMainShopScene() {
   BuildUpgrades(s);
   BuildShopSettings(s);
   BuildAds(s);
+  BuildCustomers(s);
   s.notifications->notifyContent = s.hud.toasts;
   s.notifications->notifyPrefab = eng::E().FindTemplate("Toast");
   WireGlobals(s);

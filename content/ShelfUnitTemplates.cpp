@@ -212,7 +212,9 @@ void BuildUnit(const UnitSpec& u) {
   auto* act = unit->AddComponent<Activator>();
   u.body(unit, u.size);
   for (size_t i = 0; i < u.bars.size(); ++i) AddBar(unit, holder, act, u.bars[i], int(i), u.size.z);
-  holder->arriveWaypoint = AddPoint(unit, "ArrivePoint", {0.0f, 0.0f, u.size.z * 0.5f + 0.5f})->self();
+  eng::GameObject* stand = AddPoint(unit, "ArrivePoint", {0.0f, 0.0f, u.size.z * 0.5f + 0.5f});
+  stand->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});  // a customer standing there faces the unit
+  holder->arriveWaypoint = stand->self();
 }
 
 std::vector<UnitSpec> Units() {

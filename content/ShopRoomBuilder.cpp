@@ -87,12 +87,6 @@ void BuildShopRoom(ShopScene& s) {
 
   BuildStreetBounds(room);
 
-  // The walkable area: the whole ground, both expansions included, so the nav mesh reaches a room
-  // as soon as its wall opens.
-  eng::GameObject* nav = e.CreateObject("NavArea", room);
-  nav->localPosition = {3.0f, 1.0f, 3.0f};
-  auto* area = nav->AddComponent<eng::NavMeshSurface>();
-  area->size = {40.5f, 6.0f, 32.5f};
 
   // A ceiling over the whole footprint. It casts no shadow, so the sun still lights the floor, and
   // has no collider: nothing stands on it and the look-ray never needs it.

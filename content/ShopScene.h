@@ -78,6 +78,9 @@ void BuildDebugEndDay(ShopScene& s);  // after the spawner: the button is on its
 void BuildUpgrades(ShopScene& s);     // after the HUD and the room: the colour wears the room's walls
 void BuildShopSettings(ShopScene& s);  // after the player settings: it adds to their panel
 void BuildAds(ShopScene& s);          // after the upgrades: their panel calls the ads
+// Customers: the walkable area, spawn points, window spots, the entrance and exit triggers, the
+// chooser and the customer spawner; the debug panel's open toggle. After the spawner.
+void BuildCustomers(ShopScene& s);
 
 // Builds the whole of "MainShopScene" into the scene being loaded.
 void BuildMainShopScene();

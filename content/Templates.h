@@ -17,5 +17,7 @@ void LinkFurnitureGhosts();
 // The four shelf units ("Shelf - Single", "Shelving - Prefab", "Fridge", "Freezer"), their
 // placement ghosts and the small dust puff of a landing item ("Dust").
 void BuildShelfUnitTemplates();
+// "Customer A" .. "Customer D".
+void BuildCustomerTemplates();
 
 }  // namespace content

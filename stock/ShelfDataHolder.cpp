@@ -64,7 +64,15 @@ void ShelfDataHolder::RestoreSlot(eng::GameObject& obj) {
   if (!slot || slot->Occupied) return;
   const std::string& file = SaveGameData::kShelfSlotFile;
   const std::string key = UniqueID + obj.name;
-  if (!SaveStore::KeyExists(key, file)) return;
+  if (!SaveStore::KeyExists(key, file)) {
+    // Sold from: the slot keeps its sell price for its next fill, in the next run too.
+    const std::string priceKey = key + SlotData::kPriceSuffix;
+    if (slot->ClassList.empty() && SaveStore::KeyExists(priceKey, file)) {
+      slot->CurrentPrice = SaveStore::Load<float>(priceKey, 0.0f, file);
+      slot->ClassList = {ItemClass{std::string(), 0.0f, 0.0f, slot->CurrentPrice}};
+    }
+    return;
+  }
   itemId = SaveStore::Load<std::string>(key, std::string(), file);
   GlobalVariables* g = stock::Hub();
   const ItemClassData* item = g && g->itemData ? g->itemData->Find(itemId) : nullptr;

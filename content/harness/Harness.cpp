@@ -9,6 +9,7 @@
 #include <map>
 
 #include "content/ShopScene.h"
+#include "content/harness/CustomerState.h"
 #include "content/harness/UpgradeState.h"
 #include "engine/ads/AdService.h"
 #include "engine/audio/AudioSystem.h"
@@ -661,6 +662,8 @@ json Harness::State() {
   s["ghost"] = GhostJson();
   s["furnitureBoxes"] = FurnitureBoxesJson();
   s["daily"] = DayJson();
+  s["customers"] = CustomersJson();
+  s["spawner"] = SpawnerJson();
   json basket = json::array();
   for (const eng::ObjRef& r : UpdateTotalBalance::currentBasketItems)
     if (BasketOrderData* line = r ? r->GetComponent<BasketOrderData>() : nullptr)

@@ -1,0 +1,91 @@
+#pragma once
+// A customer: walks to a window spot and looks into the shop, waits up to 10 s for it to open,
+// then claims the slot chooser; with slots reserved it walks in, takes each item off its shelf
+// into its basket and goes to pay; otherwise it leaves with a message. Leaving customers are
+// tagged "deathNPC" and removed by the exit trigger, or on arriving at the exit when no trigger
+// took them. Customers are never saved: a scene load discards them.
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+
+namespace eng {
+class Animator;
+class AudioSource;
+class NavMeshAgent;
+}  // namespace eng
+
+class SlotData;
+
+class NPC : public eng::Behaviour<NPC> {
+ public:
+  static constexpr float kArrival = 0.3f;      // metres, straight line to the target
+  static constexpr float kWindowWait = 10.0f;  // for the shop to open
+  static constexpr float kLookSeconds = 10.0f;
+  static constexpr float kSettle = 0.1f;
+  static constexpr float kShelfPause = 2.0f;
+  // A walk that has not arrived by then gives up: nobody stands for ever at a target that no
+  // path reaches (a unit parked while it is moved, an exit cut off).
+  static constexpr float kWalkLimit = 60.0f;
+  static constexpr const char* kEmptyShop = "The shop is empty! No items to buy.";
+  static constexpr const char* kClosedShop = "The shop is closed! I come back later.";
+  static constexpr const char* kPricy =
+      "I see pricy items here, sorry but I come back later when you set cheaper prices!";
+
+  bool comingOther = false;  // came from spawn point 1: window spots 7 and 8
+  int customerId = 0;        // written on the template by the spawner, for the harness
+  eng::Ref<eng::Animator> npcAnimator;
+  eng::Ref<eng::NavMeshAgent> aiPath;
+  int HowMuchWeNeed = 0;
+  int HowMuchWeGot = 0;
+  bool unsatisfied = false;
+  eng::ObjRef MiddlePoint;
+  float ObjectDistance = 0.0f;
+  std::vector<eng::Ref<SlotData>> ourDesire;
+  eng::Ref<SlotData> currentItem;
+  eng::ObjRef currentItemOut;
+  eng::ObjRef NPC_Hand;
+  eng::ObjRef Basket;
+  std::vector<eng::ObjRef> basketSlotsLowTier;
+  std::vector<eng::ObjRef> basketSlotsHighTier;
+  int TierType = 0;
+  eng::ObjRef spawnPoint;
+  std::vector<eng::ObjRef> myBasketItems;
+  eng::Ref<SlotData> pricySlot;
+  std::string pricyItemId;  // the item of pricySlot when it was skipped: the review names it
+  eng::Ref<eng::AudioSource> mySound;
+  eng::Ref<NPC> myNPC;
+  bool blockMe = false;
+  std::vector<eng::Ref<SlotData>> shopitemsToRemove;
+  eng::RoutineId getItemRoutine = 0;
+
+  // What the customer is doing, for the harness: "toWindow", "atWindow", "looking", "waiting",
+  // "shopping", "picking", "toCheckout", "leaving".
+  std::string phase = "created";
+  bool counted = false;  // in ShopVariable::CurrentPeopleInside
+
+  void Kill();
+  void NPCKiller() { Kill(); }
+  void GetItem();
+  // Arrived: within kArrival of the agent's target (false without one).
+  bool Arrived() const;
+
+  void Start() override;
+  void Update() override;
+  // A customer that goes while holding reservations or a place among those inside gives them back.
+  void OnDestroy() override;
+  const eng::MethodTable* Methods() const override;
+
+ private:
+  eng::Routine CheckTheShop();
+  eng::Routine Leave();
+  eng::Routine GetItems();
+  eng::Routine PayNothing();
+  void SetTarget(eng::ObjRef target);
+  bool HasTarget() const;
+  void FaceWindow();
+  void Take(SlotData& slot);
+  void Release(SlotData& slot);
+  void GoToCheckout();
+  int WindowSpot() const;
+};
