@@ -31,14 +31,14 @@ TEST_F(ScriptRun, ACustomerShopsInTheSecondRunAndWhatItTookStaysGone) {
   const auto saves = (dir_ / "saves").string();
   const std::string stock =
       "press ConfirmName\npress DebugToggle\npress DebugShelfSingle\ntype DebugItem Cookies\n"
-      "type DebugAmount 5\npress DebugSpawnBox\npress DebugToggle\nwait 0.5\nteleport -3 0 2\naim StockBox\n"
+      "type DebugAmount 5\npress DebugSpawnBox\npress CloseDebug\nwait 0.5\nteleport -3 0 2\naim StockBox\n"
       "frames 2\npress pickupButton\nwait 0.5\naim ShelfBar 1\nframes 2\npress FillButton\nwait 5\nstate\n";
   GameResult r1 = RunCornershop({"--script", Script(stock, "stock.txt").string(), "--save-dir", saves}, dir_);
   ASSERT_EQ(r1.code, 0) << r1.err;
   ASSERT_EQ(OnBar(States(r1.out).back()), 5);
 
   const std::string shop =
-      "press DebugToggle\npress DebugOpenShop\npress DebugToggle\nstate\nwait 70\nstate\nreload\nwait 0.5\nstate\n";
+      "press DebugToggle\npress DebugOpenShop\npress CloseDebug\nstate\nwait 70\nstate\nreload\nwait 0.5\nstate\n";
   GameResult r2 =
       RunCornershop({"--script", Script(shop, "shop.txt").string(), "--save-dir", saves, "--seed", "5"}, dir_);
   ASSERT_EQ(r2.code, 0) << r2.err;

@@ -40,6 +40,10 @@ TEST(SoldSlotPrice, AnEmptiedBarIsRefilledAtItsPriceInTheNextRun) {
     ShelfData& bar = shelf::Bar(units[0], 1);
     EXPECT_EQ(shelf::Occupied(bar), 0);
     h.Teleport({0.0f, 0.0f, 3.0f});
+    // The first run's emptied box came back where it rested, by the bar: out of the aim with it.
+    float x = -5.0f;
+    for (BoxDataHolder* b : eng::E().FindObjectsOfType<BoxDataHolder>(false)) b->gameObject()->SetPosition({x += 0.6f, 0.2f, 4.4f});
+    h.Wait(0.5f);
     shelf::Stocked(h, bar, "Cookies", 2);
     ASSERT_EQ(shelf::Occupied(bar), 2);
     for (size_t i = 0; i < 2; ++i) EXPECT_EQ(shelf::Slot(bar, i).CurrentPrice, 3.0f) << i;
