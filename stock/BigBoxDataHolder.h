@@ -1,6 +1,6 @@
 #pragma once
 // A delivered furniture box, as far as delivery needs it: its id, its saved type and the flag
-// that says it is new. A new box lists itself in the save on its first frame; unpacking it comes
+// that says it is new. A new box lists itself in the save on creation; unpacking it comes
 // with build mode.
 #include <string>
 
@@ -17,6 +17,6 @@ class BigBoxDataHolder : public eng::Behaviour<BigBoxDataHolder> {
   // The loader, on the template before the copy: the saved id, and an old box.
   void LoadAsSaved(const std::string& id);
 
-  void Start() override;
+  void Awake() override;
   const eng::MethodTable* Methods() const override;
 };
