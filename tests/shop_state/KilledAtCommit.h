@@ -1,0 +1,66 @@
+#pragma once
+// Runs part of a game in a child process that is SIGKILLed just before one chosen commit of the
+// save store, as a player's phone may end the game at any moment; the parent then reads what the
+// kill left on disk.
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/save/SaveStore.h"
+
+namespace killed_at_commit {
+
+inline bool counting = false;
+inline int commits = 0;  // since StartCounting
+inline int killAt = 0;   // the counted commit the child dies just before; 0: none
+
+inline int CountCommit(void*) {
+  if (counting && ++commits == killAt) raise(SIGKILL);
+  return 0;
+}
+
+// Registered for every connection the child opens, so each commit of the game passes here.
+inline int HookCommits(sqlite3* db, char**, const sqlite3_api_routines*) {
+  sqlite3_commit_hook(db, CountCommit, nullptr);
+  return SQLITE_OK;
+}
+
+}  // namespace killed_at_commit
+
+// Called by the child's body: the commits from here on are the ones counted and killed at.
+inline void StartCountingCommits() {
+  killed_at_commit::counting = true;
+  killed_at_commit::commits = 0;
+}
+
+// Runs body (returning false when it could not do its part) in a child killed just before its
+// killAt-th counted commit (0: never). Answers the commits counted when the body ran to its end,
+// -1 when the child was killed, -2 when it failed.
+template <class Body>
+int RunInAChildKilledAtCommit(int killAt, Body body) {
+  eng::SaveStore::CloseAll();  // a connection must not cross a fork
+  int out[2];
+  if (pipe(out) != 0) return -2;
+  pid_t child = fork();
+  if (child < 0) return -2;
+  if (child == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    close(out[0]);
+    killed_at_commit::killAt = killAt;
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(&killed_at_commit::HookCommits));
+    if (!body()) _exit(2);
+    const int n = killed_at_commit::commits;
+    if (write(out[1], &n, sizeof n) != sizeof n) _exit(3);
+    _exit(0);
+  }
+  close(out[1]);
+  int commits = -2;
+  if (read(out[0], &commits, sizeof commits) != sizeof commits) commits = -2;
+  close(out[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return -1;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? commits : -2;
+}
