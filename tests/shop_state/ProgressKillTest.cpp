@@ -1,5 +1,5 @@
-// Progress killed at any commit: a level-up saves its level with the emptied bar, all or none;
-// the next run never finds half of one.
+// Progress killed at any commit: a level-up saves its level with the emptied bar, and the day's
+// end saves its XP, rent and bills, all or none; the next run never finds half of one.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -72,4 +72,14 @@ TEST(ProgressKill, ALevelUpSavesTheLevelWithTheEmptiedBar) {
     h.Frames(2);
   });
   EXPECT_EQ(left, (std::set<OnDisk>{{1, 0.95f, "100000"}, {2, 0.0f, "100000"}}));
+}
+
+// The summary settles on its first frame; the 350 comes a second later, after this.
+TEST(ProgressKill, TheDaysEndSavesItsXpRentAndBillsTogether) {
+  const auto left = LeftByKills("dayend", 0.5f, [](Harness& h) {
+    h.Press("DebugToggle");
+    h.Press("DebugEndDay");
+    h.Frames(2);
+  });
+  EXPECT_EQ(left, (std::set<OnDisk>{{1, 0.5f, "100000"}, {1, 0.6f, "96000"}}));
 }
