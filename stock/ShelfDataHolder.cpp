@@ -46,6 +46,7 @@ void ShelfDataHolder::Register() {
 }
 
 void ShelfDataHolder::SaveObjectData() {
+  SaveStore::Batch batch;  // a kill between them would set it down at its new place, turned as before
   SaveStore::Save(UniqueID + "pos", gameObject()->position());
   SaveStore::Save(UniqueID + "rot", gameObject()->rotation());
 }
