@@ -8,6 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "content/harness/Harness.h"
 #include "engine/save/SaveStore.h"
 
 namespace killed_at_commit {
@@ -63,4 +70,39 @@ int RunInAChildKilledAtCommit(int killAt, Body body) {
   waitpid(child, &status, 0);
   if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return -1;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? commits : -2;
+}
+
+// A returning player's shop on a save folder of its own, played by `play` (which calls
+// StartCountingCommits where the part under test begins) in a child run through to its end,
+// then in one child killed at each counted commit in turn. `prepare` (when given) writes each
+// folder first; `check` runs on each folder left, the store pointed at it (0: the whole run).
+inline void PlayKilledAtEachCommit(const std::string& name,
+                                   const std::function<void(const std::filesystem::path&)>& prepare,
+                                   const std::function<bool(Harness&)>& play,
+                                   const std::function<void(int killedAt)>& check) {
+  const std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("cs_kill_" + name + "_" + std::to_string(getpid()));
+  std::filesystem::remove_all(root);
+  const auto run = [&](int killAt) {
+    const std::filesystem::path dir = root / std::to_string(killAt);
+    if (prepare) prepare(dir);
+    const int result = RunInAChildKilledAtCommit(killAt, [&] {
+      HarnessOptions o = ReturningPlayer();
+      o.saveDir = dir;
+      Harness h(o);
+      return h.Start() && play(h);
+    });
+    eng::Engine::Reset();
+    eng::SaveStore::SetFolder(dir);
+    check(killAt);
+    eng::SaveStore::CloseAll();
+    return result;
+  };
+  const int commits = run(0);
+  EXPECT_GT(commits, 0) << "the whole run";
+  for (int k = 1; k <= commits; ++k) {
+    SCOPED_TRACE("killed before commit " + std::to_string(k) + " of " + std::to_string(commits));
+    EXPECT_EQ(run(k), -1);
+  }
+  std::filesystem::remove_all(root);
 }

@@ -3,8 +3,6 @@
 // open for the player only.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 
 #include "../shop_state/KilledAtCommit.h"
@@ -206,38 +204,20 @@ TEST(TrashBin, LidsOpenForThePlayerOnly) {
 // A disposal killed at any commit: the next run has the box with all its items, or no box at all;
 // never an empty box back from the bin.
 TEST(BoxDisposal, AKillAtAnyCommitLeavesTheWholeBoxOrNone) {
-  const std::filesystem::path root =
-      std::filesystem::temp_directory_path() / ("cs_disposal_kill_" + std::to_string(getpid()));
-  std::filesystem::remove_all(root);
-  const auto throwInAChild = [](const std::filesystem::path& dir, int killAt) {
-    return RunInAChildKilledAtCommit(killAt, [&] {
-      HarnessOptions o = ReturningPlayer();
-      o.saveDir = dir;
-      Harness h(o);
-      if (!h.Start()) return false;
-      BoxDataHolder* box = DeliverBox("Milk", 3, {1.0f, 0.4f, 1.0f});
-      h.Wait(0.3f);
-      SaveStore::Save(box->UniqueID + "pos", glm::vec3(1.0f, 0.175f, 1.0f));
-      StartCountingCommits();
-      box->gameObject()->SetPosition(OverTheBin());
-      box->droppedByPlayer = true;
-      h.Wait(1.5f);
-      return true;
-    });
-  };
-  const int commits = throwInAChild(root / "whole", 0);
-  ASSERT_GT(commits, 0);
-  for (int k = 1; k <= commits; ++k) {
-    SCOPED_TRACE("killed before commit " + std::to_string(k) + " of " + std::to_string(commits));
-    const std::filesystem::path dir = root / std::to_string(k);
-    ASSERT_EQ(throwInAChild(dir, k), -1);
-    eng::Engine::Reset();
-    SaveStore::SetFolder(dir);
-    const auto listed = SaveStore::LoadOr<std::vector<std::string>>("prefabData", {});
-    if (listed.size() == 1) {
-      EXPECT_EQ(SlotKeys(listed[0]).size(), 3u) << "a listed box keeps its items";
-    }
-    SaveStore::CloseAll();
-  }
-  std::filesystem::remove_all(root);
+  PlayKilledAtEachCommit(
+      "disposal", {},
+      [](Harness& h) {
+        BoxDataHolder* box = DeliverBox("Milk", 3, {1.0f, 0.4f, 1.0f});
+        h.Wait(0.3f);
+        SaveStore::Save(box->UniqueID + "pos", glm::vec3(1.0f, 0.175f, 1.0f));
+        StartCountingCommits();
+        box->gameObject()->SetPosition(OverTheBin());
+        box->droppedByPlayer = true;
+        h.Wait(1.5f);
+        return true;
+      },
+      [](int) {
+        for (const std::string& id : SaveStore::LoadOr<std::vector<std::string>>("prefabData", {}))
+          EXPECT_EQ(SlotKeys(id).size(), 3u) << "a listed box keeps its items";
+      });
 }

@@ -2,8 +2,6 @@
 // charged at its own delivery.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include "../shop_state/KilledAtCommit.h"
 #include "BoxPileSupport.h"
 #include "OrderTestSupport.h"
@@ -250,35 +248,19 @@ TEST(OrderDelivery, ALineArrivingInTheFrameOfTheDaysReloadComesBackWithItsCharge
 
 // A kill at any commit of a delivery: the box is on disk exactly when its line is charged.
 TEST(OrderDelivery, AKillAtAnyCommitOfADeliveryChargesExactlyTheBoxSaved) {
-  const std::filesystem::path root =
-      std::filesystem::temp_directory_path() / ("cs_delivery_kill_" + std::to_string(getpid()));
-  std::filesystem::remove_all(root);
-  const auto orderInAChild = [](const std::filesystem::path& dir, int killAt) {
-    return RunInAChildKilledAtCommit(killAt, [&] {
-      HarnessOptions o = ReturningPlayer();
-      o.saveDir = dir;
-      Harness h(o);
-      if (!h.Start()) return false;
-      SaveGameData::AddBalance(100.0f);
-      if (!OpenComputer(h) || !AddStock(h, Card("Beverages", "Cola"), 3) || !h.Press("BasketButton")) return false;
-      StartCountingCommits();
-      if (!h.Press("OrderItem")) return false;
-      h.Wait(1.0f);
-      return true;
-    });
-  };
-  const int commits = orderInAChild(root / "whole", 0);
-  ASSERT_GT(commits, 1);
-  for (int k = 1; k <= commits; ++k) {
-    SCOPED_TRACE("killed before commit " + std::to_string(k) + " of " + std::to_string(commits));
-    const std::filesystem::path dir = root / std::to_string(k);
-    ASSERT_EQ(orderInAChild(dir, k), -1);
-    eng::Engine::Reset();
-    eng::SaveStore::SetFolder(dir);
-    const auto boxes = eng::SaveStore::LoadOr<std::vector<std::string>>("prefabData", {});
-    const std::string cents = eng::SaveStore::LoadOr<std::string>("BalanceCents", "");
-    eng::SaveStore::CloseAll();
-    EXPECT_EQ(cents, boxes.empty() ? "10000" : "9640") << boxes.size() << " boxes saved";
-  }
-  std::filesystem::remove_all(root);
+  PlayKilledAtEachCommit(
+      "delivery", {},
+      [](Harness& h) {
+        SaveGameData::AddBalance(100.0f);
+        if (!OpenComputer(h) || !AddStock(h, Card("Beverages", "Cola"), 3) || !h.Press("BasketButton")) return false;
+        StartCountingCommits();
+        if (!h.Press("OrderItem")) return false;
+        h.Wait(1.0f);
+        return true;
+      },
+      [](int) {
+        const auto boxes = eng::SaveStore::LoadOr<std::vector<std::string>>("prefabData", {});
+        EXPECT_EQ(eng::SaveStore::LoadOr<std::string>("BalanceCents", ""), boxes.empty() ? "10000" : "9640")
+            << boxes.size() << " boxes saved";
+      });
 }

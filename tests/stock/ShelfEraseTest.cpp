@@ -2,8 +2,6 @@
 // as delivered stock boxes, the slots' keys go, and the player is held still meanwhile.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include "../shop_state/KilledAtCommit.h"
 
 #include "ShelfTestSupport.h"
@@ -183,34 +181,18 @@ TEST(ShelfDestroy, AUnitWithoutBarsFreezesAndRefusesAMove) {
 // A destroy killed at any commit: the next run finds the unit listed with its kind, or gone;
 // never a listed id whose kind went, which every later load would skip with an error.
 TEST(ShelfDestroy, AKillAtAnyCommitLeavesTheUnitWholeOrGone) {
-  const std::filesystem::path root =
-      std::filesystem::temp_directory_path() / ("cs_destroy_kill_" + std::to_string(getpid()));
-  std::filesystem::remove_all(root);
-  const auto destroyInAChild = [](const std::filesystem::path& dir, int killAt) {
-    return RunInAChildKilledAtCommit(killAt, [&] {
-      HarnessOptions o = ReturningPlayer();
-      o.saveDir = dir;
-      Harness h(o);
-      if (!h.Start()) return false;
-      ShelfDataHolder* unit = Place(h, kSingle);
-      if (!unit) return false;
-      StartCountingCommits();
-      unit->DestroyShelfy();
-      h.Wait(1.5f);
-      return true;
-    });
-  };
-  const int commits = destroyInAChild(root / "whole", 0);
-  ASSERT_GT(commits, 0);
-  for (int k = 1; k <= commits; ++k) {
-    SCOPED_TRACE("killed before commit " + std::to_string(k) + " of " + std::to_string(commits));
-    const std::filesystem::path dir = root / std::to_string(k);
-    ASSERT_EQ(destroyInAChild(dir, k), -1);
-    eng::Engine::Reset();
-    SaveStore::SetFolder(dir);
-    for (const std::string& id : SaveStore::LoadOr<std::vector<std::string>>("shelfData", {}))
-      EXPECT_TRUE(SaveStore::KeyExists(id + "myType")) << id;
-    SaveStore::CloseAll();
-  }
-  std::filesystem::remove_all(root);
+  PlayKilledAtEachCommit(
+      "destroy", {},
+      [](Harness& h) {
+        ShelfDataHolder* unit = Place(h, kSingle);
+        if (!unit) return false;
+        StartCountingCommits();
+        unit->DestroyShelfy();
+        h.Wait(1.5f);
+        return true;
+      },
+      [](int) {
+        for (const std::string& id : SaveStore::LoadOr<std::vector<std::string>>("shelfData", {}))
+          EXPECT_TRUE(SaveStore::KeyExists(id + "myType")) << id;
+      });
 }

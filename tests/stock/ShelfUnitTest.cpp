@@ -3,8 +3,6 @@
 // switch that lets either the bars or the unit itself be aimed at.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <set>
 
 #include "../shop_state/KilledAtCommit.h"
@@ -173,50 +171,30 @@ TEST(ShelfUnit, AMoveParksTheUnitAndItsPlaceIsSavedWithItsGoods) {
 // A move killed at any commit of its placement: the next run finds the unit where it stood,
 // turned as it stood, or where it went, turned as it went; never the new place with the old turn.
 TEST(ShelfUnit, AMoveKilledAtAnyCommitSavesThePlaceWithItsTurn) {
-  const std::filesystem::path root =
-      std::filesystem::temp_directory_path() / ("cs_move_kill_" + std::to_string(getpid()));
-  std::filesystem::remove_all(root);
-  const auto moveInAChild = [](const std::filesystem::path& dir, int killAt) {
-    return RunInAChildKilledAtCommit(killAt, [&] {
-      HarnessOptions o = ReturningPlayer();
-      o.saveDir = dir;
-      Harness h(o);
-      if (!h.Start()) return false;
-      ShelfDataHolder* unit = Place(h, kSingle);
-      if (!unit) return false;
-      StartCountingCommits();
-      unit->MoveShelf();
-      // The player turns to face +x: the unit is set down there, facing him.
-      h.Teleport({2.0f, 0.0f, 0.0f});
-      if (!h.AimAt({6.0f, 1.6f, 0.0f})) return false;
-      h.Frames(1);
-      eng::E().Find("DebugPanel", true)->GetComponent<DebugSpawner>()->PlaceShelfUnit(kSingle);
-      h.Frames(2);
-      return true;
-    });
-  };
-  const auto poseOnDisk = [](const std::filesystem::path& dir) {
-    eng::Engine::Reset();
-    SaveStore::SetFolder(dir);
-    const auto ids = SaveStore::LoadOr<std::vector<std::string>>("shelfData", {});
-    std::vector<float> pose;
-    if (ids.size() == 1) {
-      const glm::vec3 p = SaveStore::LoadOr<glm::vec3>(ids[0] + "pos", glm::vec3(NAN));
-      const glm::quat r = SaveStore::LoadOr<glm::quat>(ids[0] + "rot", glm::quat(NAN, NAN, NAN, NAN));
-      pose = {std::round(p.x * 100), std::round(p.z * 100), std::round(r.w * 100), std::round(r.y * 100)};
-    }
-    SaveStore::CloseAll();
-    return pose;
-  };
-  const int commits = moveInAChild(root / "whole", 0);
-  ASSERT_GT(commits, 0);
-  std::set<std::vector<float>> poses = {poseOnDisk(root / "whole")};
-  for (int k = 1; k <= commits; ++k) {
-    ASSERT_EQ(moveInAChild(root / std::to_string(k), k), -1) << "commit " << k;
-    poses.insert(poseOnDisk(root / std::to_string(k)));
-  }
+  std::set<std::vector<float>> poses;
+  PlayKilledAtEachCommit(
+      "move", {},
+      [](Harness& h) {
+        ShelfDataHolder* unit = Place(h, kSingle);
+        if (!unit) return false;
+        StartCountingCommits();
+        unit->MoveShelf();
+        // The player turns to face +x: the unit is set down there, facing him.
+        h.Teleport({2.0f, 0.0f, 0.0f});
+        if (!h.AimAt({6.0f, 1.6f, 0.0f})) return false;
+        h.Frames(1);
+        eng::E().Find("DebugPanel", true)->GetComponent<DebugSpawner>()->PlaceShelfUnit(kSingle);
+        h.Frames(2);
+        return true;
+      },
+      [&](int) {
+        const auto ids = SaveStore::LoadOr<std::vector<std::string>>("shelfData", {});
+        ASSERT_EQ(ids.size(), 1u);
+        const glm::vec3 p = SaveStore::LoadOr<glm::vec3>(ids[0] + "pos", glm::vec3(NAN));
+        const glm::quat r = SaveStore::LoadOr<glm::quat>(ids[0] + "rot", glm::quat(NAN, NAN, NAN, NAN));
+        poses.insert({std::round(p.x * 100), std::round(p.z * 100), std::round(r.w * 100), std::round(r.y * 100)});
+      });
   EXPECT_EQ(poses.size(), 2u) << "the place before and after the move, each with its own turn";
-  std::filesystem::remove_all(root);
 }
 
 TEST(ShelfUnit, RestoreBringsBackItemsPricesAndTags) {
