@@ -1,6 +1,7 @@
 #include "shop_state/DayFinalizerData.h"
 
 #include "engine/core/Numbers.h"
+#include "engine/save/SaveStore.h"
 #include "engine/ui/Text.h"
 #include "shop_state/DailyStats.h"
 #include "shop_state/GlobalVariables.h"
@@ -43,6 +44,8 @@ void DayFinalizerData::Calcu() {
   SetText(Rent, std::string("RENT: ") + sign + money::FormatF2(rent));
   SetText(Utillity, std::string("BILLS: ") + sign + money::FormatF2(bills));
 
+  // XP, rent and bills in one commit: a day killed half settled would be settled again in full.
+  eng::SaveStore::Batch batch;
   XPFill::AddFill(kXpBonus);
   stock::Toast(kXpToast);
   if (rent > 0) SaveGameData::DeductBalanceCents(rent);

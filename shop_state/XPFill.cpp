@@ -37,6 +37,8 @@ void XPFill::AddFill(float amount) {
     eng::SaveStore::Save("XPFill", fill);
     return;
   }
+  // The level and the emptied bar in one commit: a kill between them would level up twice.
+  eng::SaveStore::Batch batch;
   fill = 0.0f;  // what went past 1 is dropped
   if (SaveGameData::StoreLevel < SaveGameData::kMaxStoreLevel) {
     SaveGameData::StoreLevel = SaveGameData::StoreLevel + 1;

@@ -11,8 +11,11 @@
 
 using eng::SaveStore;
 
-void BigBoxDataHolder::Start() {
-  myRigidbody = gameObject()->GetComponent<eng::Rigidbody>();
+void BigBoxDataHolder::Start() { myRigidbody = gameObject()->GetComponent<eng::Rigidbody>(); }
+
+// On creation, in the frame of its (paid) delivery: a day's load at that frame's end would
+// otherwise tear it down before its first frame, charged for and never saved.
+void BigBoxDataHolder::Awake() {
   if (!instiatedItem) return;  // a restored box is listed already
   SaveGameData::bigBoxData.push_back(UniqueID);
   SaveStore::Save(UniqueID + "myType", myType);

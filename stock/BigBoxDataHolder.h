@@ -1,5 +1,6 @@
 #pragma once
-// A delivered furniture box (layer 12). A new box lists itself in the save on its first frame.
+// A delivered furniture box (layer 12). A new box lists itself in the save on creation (the frame
+// of its paid delivery).
 // Unpacking parks the box out of the shop and starts build mode with its fixture's ghost; the box
 // is consumed (unlisted, its key deleted, destroyed) only once the placed fixture's id and pose
 // are saved, so no moment of the placement loses both. A placement that ends with nothing placed
@@ -32,6 +33,7 @@ class BigBoxDataHolder : public eng::Behaviour<BigBoxDataHolder> {
   // The placed fixture is listed in the save with its pose.
   static bool FixtureSaved(const std::string& id);
 
+  void Awake() override;
   void Start() override;
   const eng::MethodTable* Methods() const override;
 

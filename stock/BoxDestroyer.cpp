@@ -48,13 +48,18 @@ eng::Routine BoxDestroyer::DisableKinematic() {
   }
   if (eng::Rigidbody* rb = box->rigidbody.get()) rb->SetKinematic(true);
   const std::string id = box->UniqueID;
+  {
+    // Off the list first and in one commit with its place: a kill before the slot keys go leaves
+    // only keys nothing reads, never an emptied box that comes back.
+    eng::SaveStore::Batch batch;
+    if (eng::SaveStore::FileExists(eng::SaveStore::DefaultFile())) SaveGameData::DeleteKeysOf(id);
+    auto& list = SaveGameData::prefabData;
+    list.erase(std::remove(list.begin(), list.end(), id), list.end());
+    SaveGameData::SavePrefabList();
+  }
   if (eng::SaveStore::FileExists(SaveGameData::kSlotDataFile))
     eng::Log::Info("Box " + id + ": " + std::to_string(SaveGameData::DeleteKeysOf(id, SaveGameData::kSlotDataFile)) +
                    " slot keys deleted");
-  if (eng::SaveStore::FileExists(eng::SaveStore::DefaultFile())) SaveGameData::DeleteKeysOf(id);
-  auto& list = SaveGameData::prefabData;
-  list.erase(std::remove(list.begin(), list.end(), id), list.end());
-  SaveGameData::SavePrefabList();
 
   GlobalVariables* g = GlobalVariables::GlobalVariablesG.get();
   if (eng::GameObject* fx = g ? g->dustFXBig.get() : nullptr)

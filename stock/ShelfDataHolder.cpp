@@ -46,6 +46,7 @@ void ShelfDataHolder::Register() {
 }
 
 void ShelfDataHolder::SaveObjectData() {
+  SaveStore::Batch batch;  // a kill between them would set it down at its new place, turned as before
   SaveStore::Save(UniqueID + "pos", gameObject()->position());
   SaveStore::Save(UniqueID + "rot", gameObject()->rotation());
 }
@@ -146,15 +147,20 @@ eng::Routine ShelfDataHolder::DestroyShelf() {
     if (ShelfData* b = bar.get()) b->RemoveShelfContent();
     co_await eng::WaitSeconds{kBarSeconds};
   }
-  if (SaveStore::KeyExists("shelfData")) SaveGameData::DeleteKeysOf(UniqueID);
-  SaveGameData::DeleteKeysOf(UniqueID, SaveGameData::kShelfSlotFile);
-  auto& list = SaveGameData::shelfData;
-  for (auto it = std::find(list.begin(), list.end(), UniqueID); it != list.end();
-       it = std::find(list.begin(), list.end(), UniqueID)) {
-    eng::Log::Info(*it + "   THIS IS THE DELETE VALUE");
-    list.erase(it);
+  {
+    // Off the list in one commit with its kind and pose: a kill between them would leave a listed
+    // id that every later load skips with an error.
+    SaveStore::Batch batch;
+    if (SaveStore::KeyExists("shelfData")) SaveGameData::DeleteKeysOf(UniqueID);
+    auto& list = SaveGameData::shelfData;
+    for (auto it = std::find(list.begin(), list.end(), UniqueID); it != list.end();
+         it = std::find(list.begin(), list.end(), UniqueID)) {
+      eng::Log::Info(*it + "   THIS IS THE DELETE VALUE");
+      list.erase(it);
+    }
+    SaveGameData::SaveShelfList();
   }
-  SaveGameData::SaveShelfList();
+  SaveGameData::DeleteKeysOf(UniqueID, SaveGameData::kShelfSlotFile);
   GlobalVariables* g = stock::Hub();
   if (eng::GameObject* dust = g ? g->dustFXBig.get() : nullptr)
     eng::E().Instantiate(dust, gameObject()->position(), glm::quat(1, 0, 0, 0));

@@ -1,6 +1,7 @@
 #include "stock/UpdateTotalBalance.h"
 
 #include "engine/core/Numbers.h"
+#include "engine/save/SaveStore.h"
 #include "engine/ui/Text.h"
 #include "shop_state/DataCreator.h"
 #include "shop_state/SaveGameData.h"
@@ -94,6 +95,9 @@ void UpdateTotalBalance::Deliver(const Line& line) {
     eng::Log::Error("Order: no spawner on the hub; " + line.label + " skipped and not charged");
     return;
   }
+  // The box lists itself and the line is charged in one commit: a kill between them would leave
+  // a box unpaid for.
+  eng::SaveStore::Batch batch;
   if (line.type == "Furnitures") {
     bigBox = entry->ModellItem;
     if (!bigBox) {

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "../shop_state/KilledAtCommit.h"
+
 #include "StockTestSupport.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider.h"
@@ -197,4 +199,25 @@ TEST(TrashBin, LidsOpenForThePlayerOnly) {
   h.Wait(0.1f);
   EXPECT_EQ(lid("Lid01"), "CloseLid01");
   EXPECT_EQ(lid("Lid02"), "CloseLid02");
+}
+
+// A disposal killed at any commit: the next run has the box with all its items, or no box at all;
+// never an empty box back from the bin.
+TEST(BoxDisposal, AKillAtAnyCommitLeavesTheWholeBoxOrNone) {
+  PlayKilledAtEachCommit(
+      "disposal", {},
+      [](Harness& h) {
+        BoxDataHolder* box = DeliverBox("Milk", 3, {1.0f, 0.4f, 1.0f});
+        h.Wait(0.3f);
+        SaveStore::Save(box->UniqueID + "pos", glm::vec3(1.0f, 0.175f, 1.0f));
+        StartCountingCommits();
+        box->gameObject()->SetPosition(OverTheBin());
+        box->droppedByPlayer = true;
+        h.Wait(1.5f);
+        return true;
+      },
+      [](int) {
+        for (const std::string& id : SaveStore::LoadOr<std::vector<std::string>>("prefabData", {}))
+          EXPECT_EQ(SlotKeys(id).size(), 3u) << "a listed box keeps its items";
+      });
 }

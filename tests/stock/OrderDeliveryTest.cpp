@@ -2,6 +2,7 @@
 // charged at its own delivery.
 #include <gtest/gtest.h>
 
+#include "../shop_state/KilledAtCommit.h"
 #include "BoxPileSupport.h"
 #include "OrderTestSupport.h"
 #include "engine/core/Guid.h"
@@ -205,4 +206,61 @@ TEST(OrderDelivery, AnEmptyBasketOrderDeliversNothing) {
   SaveGameData::DeductBalance(5.0f);
   Basket().StartOrder();
   EXPECT_EQ(h.State()["toasts"], nlohmann::json::array({UpdateTotalBalance::kNotEnoughMoney}));
+}
+
+// The day's reload requested in the very frame a line arrives (a "Start next day" tap in that
+// frame): the box charged for is saved and comes back with the next day.
+TEST(OrderDelivery, ALineArrivingInTheFrameOfTheDaysReloadComesBackWithItsCharge) {
+  struct Case {
+    const char* tab;
+    const char* item;
+  };
+  for (const Case& c : {Case{"Furnitures", "Fridge"}, Case{"Beverages", "Cola"}}) {
+    SCOPED_TRACE(c.item);
+    Harness h(ReturningPlayer());
+    ASSERT_TRUE(h.Start());
+    SaveGameData::AddBalance(1000.0f);
+    ASSERT_TRUE(OpenComputer(h));
+    ASSERT_TRUE(OpenTab(h, c.tab));
+    ItemSpecification* card = Card(c.tab, c.item);
+    ASSERT_NE(card, nullptr);
+    if (std::string(c.tab) == "Furnitures") {
+      ASSERT_TRUE(PressObject(h, Part(card, "SimpleAdding")));
+    } else {
+      ASSERT_TRUE(AddStock(h, card, 1));
+    }
+    ASSERT_TRUE(h.Press("BasketButton"));
+    ASSERT_TRUE(h.Press("OrderItem"));
+    const double deliveryAt = eng::E().time.time + UpdateTotalBalance::kLineInterval;
+    const float dt = 1.0f / 60.0f;
+    while (eng::E().time.time + dt + eng::kTimeEpsilon < deliveryAt) h.Frames(1);
+    const money::Cents before = SaveGameData::BalanceCents;
+    ASSERT_TRUE(h.Reload()) << h.error;  // its first frame delivers the line, its end loads "Blank"
+    ASSERT_LT(SaveGameData::BalanceCents, before) << "the line arrived in the reload's frame";
+    h.Wait(0.5f);
+    EXPECT_EQ(SaveGameData::bigBoxData.size() + SaveGameData::prefabData.size(), 1u) << "charged, so saved";
+    EXPECT_EQ(eng::E().FindObjectsOfType<BoxDataHolder>(false).size() +
+                  eng::E().FindObjectsOfType<BigBoxDataHolder>(false).size(),
+              1u)
+        << "and back the next day";
+  }
+}
+
+// A kill at any commit of a delivery: the box is on disk exactly when its line is charged.
+TEST(OrderDelivery, AKillAtAnyCommitOfADeliveryChargesExactlyTheBoxSaved) {
+  PlayKilledAtEachCommit(
+      "delivery", {},
+      [](Harness& h) {
+        SaveGameData::AddBalance(100.0f);
+        if (!OpenComputer(h) || !AddStock(h, Card("Beverages", "Cola"), 3) || !h.Press("BasketButton")) return false;
+        StartCountingCommits();
+        if (!h.Press("OrderItem")) return false;
+        h.Wait(1.0f);
+        return true;
+      },
+      [](int) {
+        const auto boxes = eng::SaveStore::LoadOr<std::vector<std::string>>("prefabData", {});
+        EXPECT_EQ(eng::SaveStore::LoadOr<std::string>("BalanceCents", ""), boxes.empty() ? "10000" : "9640")
+            << boxes.size() << " boxes saved";
+      });
 }

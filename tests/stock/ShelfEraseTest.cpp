@@ -2,6 +2,8 @@
 // as delivered stock boxes, the slots' keys go, and the player is held still meanwhile.
 #include <gtest/gtest.h>
 
+#include "../shop_state/KilledAtCommit.h"
+
 #include "ShelfTestSupport.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
@@ -174,4 +176,23 @@ TEST(ShelfDestroy, AUnitWithoutBarsFreezesAndRefusesAMove) {
   h.Wait(0.65f);
   EXPECT_FALSE(Frozen());
   EXPECT_TRUE(h.State()["shelves"].empty());
+}
+
+// A destroy killed at any commit: the next run finds the unit listed with its kind, or gone;
+// never a listed id whose kind went, which every later load would skip with an error.
+TEST(ShelfDestroy, AKillAtAnyCommitLeavesTheUnitWholeOrGone) {
+  PlayKilledAtEachCommit(
+      "destroy", {},
+      [](Harness& h) {
+        ShelfDataHolder* unit = Place(h, kSingle);
+        if (!unit) return false;
+        StartCountingCommits();
+        unit->DestroyShelfy();
+        h.Wait(1.5f);
+        return true;
+      },
+      [](int) {
+        for (const std::string& id : SaveStore::LoadOr<std::vector<std::string>>("shelfData", {}))
+          EXPECT_TRUE(SaveStore::KeyExists(id + "myType")) << id;
+      });
 }

@@ -5,6 +5,8 @@
 
 #include <set>
 
+#include "../shop_state/KilledAtCommit.h"
+
 #include "ShelfTestSupport.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/WorldText.h"
@@ -164,6 +166,35 @@ TEST(ShelfUnit, AMoveParksTheUnitAndItsPlaceIsSavedWithItsGoods) {
   EXPECT_EQ(SaveGameData::shelfData.size(), 1u);
   EXPECT_EQ(Occupied(Bar(unit, 0)), 2) << "the goods travel with it";
   EXPECT_EQ(Choosable().size(), 2u);
+}
+
+// A move killed at any commit of its placement: the next run finds the unit where it stood,
+// turned as it stood, or where it went, turned as it went; never the new place with the old turn.
+TEST(ShelfUnit, AMoveKilledAtAnyCommitSavesThePlaceWithItsTurn) {
+  std::set<std::vector<float>> poses;
+  PlayKilledAtEachCommit(
+      "move", {},
+      [](Harness& h) {
+        ShelfDataHolder* unit = Place(h, kSingle);
+        if (!unit) return false;
+        StartCountingCommits();
+        unit->MoveShelf();
+        // The player turns to face +x: the unit is set down there, facing him.
+        h.Teleport({2.0f, 0.0f, 0.0f});
+        if (!h.AimAt({6.0f, 1.6f, 0.0f})) return false;
+        h.Frames(1);
+        eng::E().Find("DebugPanel", true)->GetComponent<DebugSpawner>()->PlaceShelfUnit(kSingle);
+        h.Frames(2);
+        return true;
+      },
+      [&](int) {
+        const auto ids = SaveStore::LoadOr<std::vector<std::string>>("shelfData", {});
+        ASSERT_EQ(ids.size(), 1u);
+        const glm::vec3 p = SaveStore::LoadOr<glm::vec3>(ids[0] + "pos", glm::vec3(NAN));
+        const glm::quat r = SaveStore::LoadOr<glm::quat>(ids[0] + "rot", glm::quat(NAN, NAN, NAN, NAN));
+        poses.insert({std::round(p.x * 100), std::round(p.z * 100), std::round(r.w * 100), std::round(r.y * 100)});
+      });
+  EXPECT_EQ(poses.size(), 2u) << "the place before and after the move, each with its own turn";
 }
 
 TEST(ShelfUnit, RestoreBringsBackItemsPricesAndTags) {
