@@ -52,9 +52,7 @@ void DrawList::Build(PassKind kind, const Frustum& view, Pass& out) const {
     const Part& p = parts_[i];
     if (Selected(kind, *p.renderer) && view.Touches(p.centre, p.radius)) order_.push_back(i);
   }
-  // The shadow pass draws both windings alike.
-  const bool windings = kind != PassKind::Shadow;
-  auto key = [&](const Part& p) { return static_cast<int>(p.mesh) * 2 + (windings && p.mirrored ? 1 : 0); };
+  auto key = [&](const Part& p) { return static_cast<int>(p.mesh) * 2 + (p.mirrored ? 1 : 0); };
   if (kind == PassKind::Transparent) {
     std::stable_sort(order_.begin(), order_.end(), [&](size_t a, size_t b) {
       return parts_[a].rendererDistance > parts_[b].rendererDistance;
@@ -80,9 +78,8 @@ void DrawList::Build(PassKind kind, const Frustum& view, Pass& out) const {
       inst.normalMat = glm::transpose(glm::inverse(glm::mat3(p.model)));
       inst.highlight = highlight;
     }
-    const bool mirrored = windings && p.mirrored;
-    if (out.batches.empty() || out.batches.back().mesh != p.mesh || out.batches.back().mirrored != mirrored)
-      out.batches.push_back({p.mesh, mirrored, out.instances.size(), 0});
+    if (out.batches.empty() || out.batches.back().mesh != p.mesh || out.batches.back().mirrored != p.mirrored)
+      out.batches.push_back({p.mesh, p.mirrored, out.instances.size(), 0});
     ++out.batches.back().count;
     out.instances.push_back(inst);
   }

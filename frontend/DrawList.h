@@ -42,9 +42,8 @@ class DrawList {
  public:
   // Every part of the renderers that are drawn, each renderer's world matrix taken once.
   void Gather(const std::vector<eng::MeshRenderer*>& renderers, const glm::vec3& eye);
-  // The parts of one pass that touch the view. Shadow: the shadow casters, by mesh. Opaque: by
-  // mesh and winding, near to far within each. Transparent: far to near by renderer, as
-  // blending needs.
+  // The parts of one pass that touch the view. Shadow and opaque: by mesh and winding, near to
+  // far within each. Transparent: far to near by renderer, as blending needs.
   void Build(PassKind kind, const Frustum& view, Pass& out) const;
   size_t partCount() const { return parts_.size(); }
 

@@ -30,10 +30,16 @@ bool SceneRenderer::Init() {
   return true;
 }
 
-void SceneRenderer::Draw(const Pass& pass, size_t base, bool windings) const {
+void SceneRenderer::Draw(const Pass& pass, size_t base, bool shadowPass) const {
   for (const Batch& b : pass.batches) {
+    // The light sees closed shapes by their front faces too; a plane or quad has one side, and
+    // casts its shadow from either.
+    if (shadowPass) {
+      if (b.mesh == eng::UnitMesh::Plane || b.mesh == eng::UnitMesh::Quad) glDisable(GL_CULL_FACE);
+      else glEnable(GL_CULL_FACE);
+    }
     // A mirrored object (negative scale) turns its winding around.
-    if (windings) glFrontFace(b.mirrored ? GL_CCW : GL_CW);
+    glFrontFace(b.mirrored ? GL_CCW : GL_CW);
     meshes_[static_cast<size_t>(b.mesh)].DrawInstances(instances_.id(), base + b.first, b.count);
   }
 }
@@ -95,12 +101,12 @@ void SceneRenderer::Render(int w, int h) {
 
   if (cam && shadows) {
     shadow_.BeginPass();
-    glDisable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
     depth_.Use();
     GlProgram::Set(depthLightViewProj_, shadow_.viewProj());
-    Draw(shadowPass_, 0, false);
+    Draw(shadowPass_, 0, true);
     glDisable(GL_POLYGON_OFFSET_FILL);
   }
 
@@ -118,7 +124,6 @@ void SceneRenderer::Render(int w, int h) {
   // The world is left-handed and the projection keeps +X to the right, so outward faces
   // (counter-clockwise in a right-handed sense) arrive clockwise on screen.
   glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
   glFrontFace(GL_CW);
   lit_.Use();
   GlProgram::Set(litU_.viewProj, viewProj_);
@@ -131,11 +136,11 @@ void SceneRenderer::Render(int w, int h) {
   GlProgram::Set(litU_.shadowTexel, 1.0f / static_cast<float>(ShadowMap::kSize));
   shadow_.BindTexture(0);
   const size_t opaqueBase = shadowPass_.instances.size();
-  Draw(opaque_, opaqueBase, true);
+  Draw(opaque_, opaqueBase, false);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  Draw(transparent_, opaqueBase + opaque_.instances.size(), true);
+  Draw(transparent_, opaqueBase + opaque_.instances.size(), false);
   glFrontFace(GL_CW);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);

@@ -43,7 +43,7 @@ class SceneRenderer {
   const ViewInfo& view() const { return view_; }
 
  private:
-  void Draw(const Pass& pass, size_t base, bool windings) const;
+  void Draw(const Pass& pass, size_t base, bool shadowPass) const;
   float DepthAt(int x, int y) const;
 
   GlProgram lit_, depth_;
