@@ -18,8 +18,10 @@ void GlyphSet::Want(const char* begin, const char* end) {
     unsigned int c = 0;
     const int n = ImTextCharFromUtf8(&c, p, end);
     p += n > 0 ? n : 1;
-    // Past ImWchar's range the decoder gives the replacement character, and so does bad UTF-8.
-    if (c >= 0x20 && c <= IM_UNICODE_CODEPOINT_MAX && chars_.insert(static_cast<ImWchar>(c)).second) changed_ = true;
+    // Bad or cut UTF-8 decodes as the replacement character, which draws as the fallback glyph.
+    if (c >= 0x20 && c <= IM_UNICODE_CODEPOINT_MAX && c != IM_UNICODE_CODEPOINT_INVALID &&
+        chars_.insert(static_cast<ImWchar>(c)).second)
+      changed_ = true;
   }
 }
 
