@@ -11,11 +11,13 @@
 #   --display N  use display :N (default: the first free one)
 #   --runs N     runs of each measurement (default 5)
 #   --seconds S  length of each paced run (default 10)
-# BUILD=dir picks another build folder (default build/release).
+# BUILD=dir picks another build folder (default build/release); GAME=path another game binary
+# (an older build, to compare).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD:-$root/build/release}
+game=${GAME:-$build/cornershop}
 display="" runs=5 seconds=10
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -25,8 +27,8 @@ while [ $# -gt 0 ]; do
     *) echo "usage: $0 [--display N] [--runs N] [--seconds S]" >&2; exit 2 ;;
   esac
 done
-for exe in cornershop bare_window window_bench_tool; do
-  [ -x "$build/$exe" ] || { echo "$build/$exe is missing: build the release preset first" >&2; exit 1; }
+for exe in "$game" "$build/bare_window" "$build/window_bench_tool"; do
+  [ -x "$exe" ] || { echo "$exe is missing: build the release preset first" >&2; exit 1; }
 done
 command -v Xvfb >/dev/null || { echo "Xvfb is missing (apt-get install xvfb)" >&2; exit 1; }
 
@@ -62,12 +64,12 @@ range() {  # min-max (median) of the numbers on stdin
 for i in $(seq "$runs"); do
   "$build/window_bench_tool" first-frame "$build/bare_window" 1280 720 >>"$work/bare"
   rm -rf "$work/start-save"
-  CS_FRAME_STATS=1 "$build/window_bench_tool" first-frame "$build/cornershop" --save-dir "$work/start-save" \
+  CS_FRAME_STATS=1 "$build/window_bench_tool" first-frame "$game" --save-dir "$work/start-save" \
     2>/dev/null >>"$work/game"
 done
-bare=$(range <"$work/bare") game=$(range <"$work/game")
+startBare=$(range <"$work/bare") startGame=$(range <"$work/game")
 gap=$(paste "$work/game" "$work/bare" | awk '{print $1-$2}' | range)
-echo "start, ms to the first presented frame ($runs runs each): bare window $bare; game $game"
+echo "start, ms to the first presented frame ($runs runs each): bare window $startBare; game $startGame"
 echo "  game minus bare window, run by run: $gap (goal: at most 150)"
 
 # --- paced: 200 boxes delivered through the debug panel, then laid out in view
@@ -81,14 +83,14 @@ echo "  game minus bare window, run by run: $gap (goal: at most 150)"
   echo 'press DebugToggle'
   echo 'wait 10'
 } >"$work/deliver.txt"
-"$build/cornershop" --script "$work/deliver.txt" --save-dir "$work/shop" >/dev/null
+"$game" --script "$work/deliver.txt" --save-dir "$work/shop" >/dev/null
 "$build/window_bench_tool" place-boxes "$work/shop" 200
 
 frames=$((seconds * 60))
 : >"$work/paced"
 for i in $(seq "$runs"); do
   rm -rf "$work/run" && cp -r "$work/shop" "$work/run"
-  CS_FRAME_STATS=$frames "$build/cornershop" --scene MainShopScene --save-dir "$work/run" 2>&1 >/dev/null |
+  CS_FRAME_STATS=$frames "$game" --scene MainShopScene --save-dir "$work/run" 2>&1 >/dev/null |
     sed -n 's/^frame stats: frames/frames/p' >>"$work/paced"
 done
 field() { awk -v k="$1" '{for (i = 1; i < NF; ++i) if ($i == k) { print $(i + 1); break }}'; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
@@ -20,6 +21,13 @@ bool Selected(PassKind kind, const eng::MeshRenderer& mr) {
 }
 
 }  // namespace
+
+static_assert(sizeof(Instance) == 30 * sizeof(float), "Instance is compared byte for byte");
+
+bool Pass::SameAs(const Pass& o) const {
+  return batches == o.batches && instances.size() == o.instances.size() &&
+         (instances.empty() || std::memcmp(instances.data(), o.instances.data(), instances.size() * sizeof(Instance)) == 0);
+}
 
 void DrawList::Gather(const std::vector<eng::MeshRenderer*>& renderers, const glm::vec3& eye) {
   parts_.clear();

@@ -29,11 +29,14 @@ struct Batch {
   eng::UnitMesh mesh;
   bool mirrored;  // negative scale: the winding turns around
   size_t first, count;
+  bool operator==(const Batch&) const = default;
 };
 
 struct Pass {
   std::vector<Instance> instances;
   std::vector<Batch> batches;
+  // Bit for bit the same draws (Instance is all floats, without padding).
+  bool SameAs(const Pass& o) const;
 };
 
 enum class PassKind { Shadow, Opaque, Transparent };

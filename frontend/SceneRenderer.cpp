@@ -99,7 +99,10 @@ void SceneRenderer::Render(int w, int h) {
     instances_.Upload(uploaded_.data(), uploaded_.size());
   }
 
-  if (cam && shadows) {
+  // A still scene seen from a still eye (the box follows the eye) needs no new shadow map.
+  if (cam && shadows && !(shadowPass_.SameAs(drawnShadow_) && shadow_.viewProj() == drawnShadowViewProj_)) {
+    drawnShadow_ = shadowPass_;
+    drawnShadowViewProj_ = shadow_.viewProj();
     shadow_.BeginPass();
     glCullFace(GL_BACK);
     glEnable(GL_POLYGON_OFFSET_FILL);
@@ -124,6 +127,7 @@ void SceneRenderer::Render(int w, int h) {
   // The world is left-handed and the projection keeps +X to the right, so outward faces
   // (counter-clockwise in a right-handed sense) arrive clockwise on screen.
   glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
   glFrontFace(GL_CW);
   lit_.Use();
   GlProgram::Set(litU_.viewProj, viewProj_);

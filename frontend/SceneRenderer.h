@@ -58,6 +58,9 @@ class SceneRenderer {
   int viewW_ = 0, viewH_ = 0;
   DrawList list_;
   Pass shadowPass_, opaque_, transparent_;
+  // What the shadow map holds: a frame that would draw the same again keeps it.
+  Pass drawnShadow_;
+  glm::mat4 drawnShadowViewProj_{0.0f};
   std::vector<Instance> uploaded_;
   InstanceBuffer instances_;
   ViewInfo view_;

@@ -139,5 +139,23 @@ TEST_F(DrawListTest, InstanceCarriesColourHighlightAndNormalMatrix) {
   EXPECT_FLOAT_EQ(inst.model[0][0], 2.0f);
 }
 
+// The shadow map is kept while its pass would draw exactly the same again.
+TEST_F(DrawListTest, PassIsTheSameOnlyWhenEveryDrawIs) {
+  eng::MeshRenderer* box = Add(Primitive::Box, {0, 0, 4});
+  Add(Primitive::Box, {1, 0, 5});
+  const Pass before = Build(PassKind::Shadow);
+  EXPECT_TRUE(Build(PassKind::Shadow).SameAs(before));
+  box->gameObject()->localPosition.x += 0.001f;
+  EXPECT_FALSE(Build(PassKind::Shadow).SameAs(before));
+  box->gameObject()->localPosition.x -= 0.001f;
+  ASSERT_TRUE(Build(PassKind::Shadow).SameAs(before));
+  box->primitive = Primitive::Sphere;  // same matrices, another mesh
+  EXPECT_FALSE(Build(PassKind::Shadow).SameAs(before));
+  box->primitive = Primitive::Box;
+  box->castShadows = false;
+  EXPECT_FALSE(Build(PassKind::Shadow).SameAs(before));
+  EXPECT_TRUE(Pass{}.SameAs(Pass{}));
+}
+
 }  // namespace
 }  // namespace fe
