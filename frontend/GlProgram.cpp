@@ -55,19 +55,9 @@ bool GlProgram::Build(const char* name, const char* vertex, const char* fragment
   return ok;
 }
 
-GLint GlProgram::Loc(const char* name) {
-  auto it = locs_.find(name);
-  if (it != locs_.end()) return it->second;
-  GLint l = glGetUniformLocation(id_, name);
-  locs_.emplace(name, l);
-  return l;
-}
-
-void GlProgram::Set(const char* n, const glm::mat4& m) { glUniformMatrix4fv(Loc(n), 1, GL_FALSE, glm::value_ptr(m)); }
-void GlProgram::Set(const char* n, const glm::mat3& m) { glUniformMatrix3fv(Loc(n), 1, GL_FALSE, glm::value_ptr(m)); }
-void GlProgram::Set(const char* n, const glm::vec4& v) { glUniform4fv(Loc(n), 1, glm::value_ptr(v)); }
-void GlProgram::Set(const char* n, const glm::vec3& v) { glUniform3fv(Loc(n), 1, glm::value_ptr(v)); }
-void GlProgram::Set(const char* n, float v) { glUniform1f(Loc(n), v); }
-void GlProgram::Set(const char* n, int v) { glUniform1i(Loc(n), v); }
+void GlProgram::Set(GLint l, const glm::mat4& m) { glUniformMatrix4fv(l, 1, GL_FALSE, glm::value_ptr(m)); }
+void GlProgram::Set(GLint l, const glm::vec3& v) { glUniform3fv(l, 1, glm::value_ptr(v)); }
+void GlProgram::Set(GLint l, float v) { glUniform1f(l, v); }
+void GlProgram::Set(GLint l, int v) { glUniform1i(l, v); }
 
 }  // namespace fe

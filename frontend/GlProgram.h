@@ -1,8 +1,6 @@
 #pragma once
-// A linked GLSL program with cached uniform locations.
-#include <string>
-#include <unordered_map>
-
+// A linked GLSL program. Uniform locations are looked up once, when the renderer starts, and
+// set by location every draw.
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
@@ -19,18 +17,16 @@ class GlProgram {
   bool Build(const char* name, const char* vertex, const char* fragment);
   void Use() const { glUseProgram(id_); }
   GLuint id() const { return id_; }
+  // -1 (which setting ignores) when the program has no such active uniform.
+  GLint Uniform(const char* name) const { return glGetUniformLocation(id_, name); }
 
-  void Set(const char* name, const glm::mat4& m);
-  void Set(const char* name, const glm::mat3& m);
-  void Set(const char* name, const glm::vec4& v);
-  void Set(const char* name, const glm::vec3& v);
-  void Set(const char* name, float v);
-  void Set(const char* name, int v);
+  static void Set(GLint loc, const glm::mat4& m);
+  static void Set(GLint loc, const glm::vec3& v);
+  static void Set(GLint loc, float v);
+  static void Set(GLint loc, int v);
 
  private:
-  GLint Loc(const char* name);
   GLuint id_ = 0;
-  std::unordered_map<std::string, GLint> locs_;
 };
 
 }  // namespace fe

@@ -1,6 +1,10 @@
 #pragma once
 // Dear ImGui on the SDL2 and OpenGL 3 backends, with the DejaVu fonts the HUD draws with.
+#include <string>
+
 #include <SDL.h>
+
+#include "frontend/GlyphSet.h"
 
 struct ImFont;
 
@@ -13,6 +17,9 @@ struct Fonts {
   ImFont* boldLarge = nullptr;
   // The font to draw a text of `px` pixels with: the large atlas above a threshold.
   ImFont* Pick(bool isBold, float px) const;
+  // Asks for the characters of a text to be drawn that the atlas lacks (from the next frame on).
+  void Want(const std::string& utf8) const;
+  GlyphSet* glyphs = nullptr;
 };
 
 class ImGuiLayer {
@@ -32,7 +39,10 @@ class ImGuiLayer {
   const Fonts& fonts() const { return fonts_; }
 
  private:
+  void BuildFonts();
+
   bool ready_ = false;
+  GlyphSet glyphs_;
   Fonts fonts_;
 };
 

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderLists.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/services/HighlightEffect.h"
 #include "frontend/SceneShaders.h"
 
 namespace fe {
@@ -17,60 +15,48 @@ namespace {
 
 glm::vec3 Rgb(const eng::Color& c) { return {c.r, c.g, c.b}; }
 
-struct DrawItem {
-  const eng::MeshRenderer* mr;
-  glm::mat4 model;
-  float distance;
-};
-
 }  // namespace
 
 bool SceneRenderer::Init() {
   if (!lit_.Build("lit", shaders::kLitVertex, shaders::kLitFragment)) return false;
   if (!depth_.Build("shadow", shaders::kDepthVertex, shaders::kDepthFragment)) return false;
+  litU_ = {lit_.Uniform("uViewProj"), lit_.Uniform("uLightViewProj"), lit_.Uniform("uToLight"),
+           lit_.Uniform("uLightColor"), lit_.Uniform("uAmbient"), lit_.Uniform("uShadows"),
+           lit_.Uniform("uShadowMap"), lit_.Uniform("uShadowTexel")};
+  depthLightViewProj_ = depth_.Uniform("uLightViewProj");
   for (int i = 0; i < eng::kUnitMeshCount; ++i)
     meshes_[static_cast<size_t>(i)].Upload(eng::PrimitiveMesh::Build(static_cast<eng::UnitMesh>(i)));
   shadow_.Create();
   return true;
 }
 
-void SceneRenderer::DrawPass(bool shadowPass, bool transparent) {
-  std::vector<DrawItem> items;
-  for (eng::MeshRenderer* mr : eng::Engine::Get().FindObjectsOfType<eng::MeshRenderer>()) {
-    if (!mr->IsDrawn()) continue;
-    if (shadowPass ? !mr->castShadows : (mr->color.a < 1.0f) != transparent) continue;
-    if (shadowPass && mr->color.a <= 0.0f) continue;
-    glm::mat4 world = mr->gameObject()->WorldMatrix();
-    items.push_back({mr, world, glm::length(glm::vec3(world[3]) - eye_)});
-  }
-  if (transparent)  // far to near
-    std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
-  GlProgram& prog = shadowPass ? depth_ : lit_;
-  for (const DrawItem& it : items) {
-    if (!shadowPass) {
-      lit_.Set("uColor", glm::vec4(it.mr->color.r, it.mr->color.g, it.mr->color.b, it.mr->color.a));
-      const auto* hl = it.mr->gameObject()->GetComponentInParent<eng::HighlightEffect>();
-      lit_.Set("uHighlight", hl && hl->IsShown() ? 1.0f : 0.0f);
+void SceneRenderer::Draw(const Pass& pass, size_t base, bool shadowPass) const {
+  for (const Batch& b : pass.batches) {
+    // The light sees closed shapes by their front faces too; a plane or quad has one side, and
+    // casts its shadow from either.
+    if (shadowPass) {
+      if (b.mesh == eng::UnitMesh::Plane || b.mesh == eng::UnitMesh::Quad) glDisable(GL_CULL_FACE);
+      else glEnable(GL_CULL_FACE);
     }
-    for (const eng::MeshPart& part : eng::PrimitiveMesh::Parts(it.mr->primitive, it.mr->size, it.mr->offset)) {
-      glm::mat4 model = it.model * part.local;
-      glm::mat3 m3(model);
-      const float det = glm::determinant(m3);
-      if (std::abs(det) < 1e-12f) continue;
-      // A mirrored object (negative scale) turns its winding around.
-      if (!shadowPass) glFrontFace(det < 0.0f ? GL_CCW : GL_CW);
-      prog.Set("uModel", model);
-      if (!shadowPass) lit_.Set("uNormalMat", glm::transpose(glm::inverse(m3)));
-      meshes_[static_cast<size_t>(part.mesh)].Draw();
-    }
+    // A mirrored object (negative scale) turns its winding around.
+    glFrontFace(b.mirrored ? GL_CCW : GL_CW);
+    meshes_[static_cast<size_t>(b.mesh)].DrawInstances(instances_.id(), base + b.first, b.count);
   }
 }
 
 void SceneRenderer::Render(int w, int h) {
   const eng::RenderSettings& settings = eng::RenderSettings::Get();
   const float scale = settings.renderScale();
-  target_.Resize(static_cast<int>(std::lround(static_cast<float>(w) * scale)),
-                 static_cast<int>(std::lround(static_cast<float>(h) * scale)));
+  direct_ = scale == 1.0f;
+  if (direct_) {
+    viewW_ = std::max(w, 1);
+    viewH_ = std::max(h, 1);
+  } else {
+    target_.Resize(static_cast<int>(std::lround(static_cast<float>(w) * scale)),
+                   static_cast<int>(std::lround(static_cast<float>(h) * scale)));
+    viewW_ = target_.width();
+    viewH_ = target_.height();
+  }
 
   const eng::Camera* cam = eng::Camera::Current();
   view_ = {};
@@ -89,32 +75,50 @@ void SceneRenderer::Render(int w, int h) {
     shadows = light->shadows && light->intensity > 0.0f;
   }
 
-  if (cam) {
-    eye_ = cam->gameObject()->position();
-    view_.nearClip = cam->nearClip;
-    view_.farClip = cam->farClip;
-    viewProj_ = cam->ProjectionMatrix(view_.aspect) * cam->ViewMatrix();
-  }
-
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_SCISSOR_TEST);
 
-  if (cam && shadows) {
-    glm::vec3 focus = eye_ + cam->gameObject()->forward() * (ShadowMap::kRadius * 0.5f);
-    shadow_.Fit(focus, -toLight);
+  if (cam) {
+    eye_ = cam->gameObject()->position();
+    view_.nearClip = cam->nearClip;
+    view_.farClip = cam->farClip;
+    viewProj_ = cam->ProjectionMatrix(view_.aspect) * cam->ViewMatrix();
+    if (shadows) shadow_.Fit(eye_ + cam->gameObject()->forward() * (ShadowMap::kRadius * 0.5f), -toLight);
+    list_.Gather(eng::RenderLists::Get().meshes.items(), eye_);
+    shadowPass_.instances.clear();
+    shadowPass_.batches.clear();
+    if (shadows) list_.Build(PassKind::Shadow, Frustum(shadow_.viewProj()), shadowPass_);
+    const Frustum view(viewProj_);
+    list_.Build(PassKind::Opaque, view, opaque_);
+    list_.Build(PassKind::Transparent, view, transparent_);
+    uploaded_.clear();
+    for (const Pass* p : {&shadowPass_, &opaque_, &transparent_})
+      uploaded_.insert(uploaded_.end(), p->instances.begin(), p->instances.end());
+    instances_.Upload(uploaded_.data(), uploaded_.size());
+  }
+
+  // A still scene seen from a still eye (the box follows the eye) needs no new shadow map.
+  if (cam && shadows && !(shadowPass_.SameAs(drawnShadow_) && shadow_.viewProj() == drawnShadowViewProj_)) {
+    drawnShadow_ = shadowPass_;
+    drawnShadowViewProj_ = shadow_.viewProj();
     shadow_.BeginPass();
-    glDisable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
     depth_.Use();
-    depth_.Set("uLightViewProj", shadow_.viewProj());
-    DrawPass(true, false);
+    GlProgram::Set(depthLightViewProj_, shadow_.viewProj());
+    Draw(shadowPass_, 0, true);
     glDisable(GL_POLYGON_OFFSET_FILL);
   }
 
-  target_.Bind();
+  if (direct_) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, viewW_, viewH_);
+  } else {
+    target_.Bind();
+  }
   const eng::Color& cc = settings.clearColor;
   glClearColor(cc.r, cc.g, cc.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -126,33 +130,46 @@ void SceneRenderer::Render(int w, int h) {
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);
   lit_.Use();
-  lit_.Set("uViewProj", viewProj_);
-  lit_.Set("uLightViewProj", shadow_.viewProj());
-  lit_.Set("uToLight", glm::normalize(toLight));
-  lit_.Set("uLightColor", lightColor);
-  lit_.Set("uAmbient", ambient);
-  lit_.Set("uShadows", shadows ? 1 : 0);
-  lit_.Set("uShadowMap", 0);
-  lit_.Set("uShadowTexel", 1.0f / static_cast<float>(ShadowMap::kSize));
+  GlProgram::Set(litU_.viewProj, viewProj_);
+  GlProgram::Set(litU_.lightViewProj, shadow_.viewProj());
+  GlProgram::Set(litU_.toLight, glm::normalize(toLight));
+  GlProgram::Set(litU_.lightColor, lightColor);
+  GlProgram::Set(litU_.ambient, ambient);
+  GlProgram::Set(litU_.shadows, shadows ? 1 : 0);
+  GlProgram::Set(litU_.shadowMap, 0);
+  GlProgram::Set(litU_.shadowTexel, 1.0f / static_cast<float>(ShadowMap::kSize));
   shadow_.BindTexture(0);
-  DrawPass(false, false);
+  const size_t opaqueBase = shadowPass_.instances.size();
+  Draw(opaque_, opaqueBase, false);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  DrawPass(false, true);
+  Draw(transparent_, opaqueBase + opaque_.instances.size(), false);
   glFrontFace(GL_CW);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
+  glBindVertexArray(0);
 }
 
-void SceneRenderer::Present(int w, int h) const { target_.BlitTo(0, w, h); }
+void SceneRenderer::Present(int w, int h) const {
+  if (!direct_) target_.BlitTo(0, w, h);
+}
+
+float SceneRenderer::DepthAt(int x, int y) const {
+  if (!direct_) return target_.DepthAt(x, y);
+  if (x < 0 || y < 0 || x >= viewW_ || y >= viewH_) return 1.0f;
+  float d = 1.0f;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glReadPixels(x, y, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &d);
+  return d;
+}
 
 bool SceneRenderer::IsOccluded(const glm::vec3& vp, float slack) const {
   if (vp.z <= 0.0f || !view_.camera) return true;
-  int x = static_cast<int>(vp.x * static_cast<float>(target_.width()));
-  int y = static_cast<int>((1.0f - vp.y) * static_cast<float>(target_.height()));
-  float d = target_.DepthAt(x, y);
+  int x = static_cast<int>(vp.x * static_cast<float>(viewW_));
+  int y = static_cast<int>((1.0f - vp.y) * static_cast<float>(viewH_));
+  float d = DepthAt(x, y);
   if (d >= 1.0f) return false;
   return view_.camera->DistanceFromDepth(d) < vp.z - slack;
 }

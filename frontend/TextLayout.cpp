@@ -24,6 +24,7 @@ TextLayout::TextLayout(const Fonts& fonts, const std::vector<StyledRun>& runs, c
       continue;
     }
     ImFont* font = fonts.Pick(r.bold, px);
+    fonts.Want(r.text);
     ImU32 col = ImGui::ColorConvertFloat4ToU32({r.color.r, r.color.g, r.color.b, 1.0f});
     // Words with their following spaces, so a wrap never starts a line with a blank.
     size_t i = 0;

@@ -136,6 +136,7 @@ void DrawInputField(const Ctx& c, const eng::InputField& f, const eng::Rect& r, 
   ImFont* font = c.fonts.Pick(false, px);
   const bool empty = f.text().empty();
   const std::string& shown = empty ? f.placeholder : f.text();
+  c.fonts.Want(shown);
   const float w = font->CalcTextSizeA(px, FLT_MAX, 0.0f, shown.c_str()).x;
   const float room = (b.x - a.x) - 2 * pad;
   // Keep the end of a long entry (where the caret is) in view.

@@ -1,6 +1,10 @@
 #include "frontend/WindowedApp.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include <SDL.h>
 #include <imgui.h>
@@ -10,6 +14,7 @@
 #include "engine/input/TouchInput.h"
 #include "frontend/AudioOutput.h"
 #include "frontend/FramePacer.h"
+#include "frontend/FrameStats.h"
 #include "frontend/ImGuiLayer.h"
 #include "frontend/ItemIcons.h"
 #include "frontend/SceneRenderer.h"
@@ -21,6 +26,20 @@
 #include "frontend/WorldTextDrawer.h"
 
 namespace fe {
+namespace {
+
+// CS_FRAME_STATS=N (a benchmark's switch): say on stderr when the first frame is presented, run
+// N frames, then print their timings and exit. 0 when unset or not a number above 0.
+int FrameStatsFrames() {
+  const char* v = std::getenv("CS_FRAME_STATS");
+  int n = 0;
+  if (!v || std::from_chars(v, v + std::strlen(v), n).ec != std::errc()) return 0;
+  return std::max(n, 0);
+}
+
+double Ms(uint64_t ticks) { return 1000.0 * static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+
+}  // namespace
 
 int RunWindowed(const WindowedOptions& opt) {
   const bool capture = !opt.screenshotPath.empty();
@@ -48,9 +67,13 @@ int RunWindowed(const WindowedOptions& opt) {
   if (!opt.scene.empty()) engine.LoadSceneNow(opt.scene);
 
   FramePacer pacer;
+  const int statsFrames = capture ? 0 : FrameStatsFrames();
+  FrameStats stats;
+  uint64_t lastPresent = 0;
   int frame = 0;
   bool running = true;
   while (running) {
+    const uint64_t frameStart = SDL_GetPerformanceCounter();
     input.Begin(window.sdl(), window.width(), window.height());
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -86,6 +109,16 @@ int RunWindowed(const WindowedOptions& opt) {
     const bool synced = !capture && target <= 0 && window.SetVsync(true);
     if (capture || target > 0) window.SetVsync(false);
     window.Swap();
+    if (statsFrames > 0) {
+      const uint64_t now = SDL_GetPerformanceCounter();
+      if (frame == 1) std::fprintf(stderr, "frame stats: first frame presented\n");
+      else stats.Add(Ms(now - lastPresent), Ms(now - frameStart));
+      lastPresent = now;
+      if (frame >= statsFrames) {
+        std::fprintf(stderr, "frame stats: %s\n", stats.Summary().c_str());
+        return 0;
+      }
+    }
     if (!capture) pacer.Wait(target > 0 ? target : synced ? 0 : 60);
   }
   return 0;

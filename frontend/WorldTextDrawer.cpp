@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderLists.h"
 #include "engine/render/WorldText.h"
 #include "frontend/TextLayout.h"
 
@@ -14,8 +15,8 @@ void DrawWorldTexts(ImDrawList* dl, const Fonts& fonts, const SceneRenderer& sce
   if (!view.camera || h <= 0) return;
   // Pixels per metre at one metre's distance.
   const float focal = static_cast<float>(h) * 0.5f / std::tan(glm::radians(view.camera->fieldOfView) * 0.5f);
-  for (const eng::WorldText* t : eng::Engine::Get().FindObjectsOfType<eng::WorldText>()) {
-    if (!t->IsDrawn()) continue;
+  for (const eng::WorldText* t : eng::RenderLists::Get().texts.items()) {
+    if (!t->IsDrawn() || t->gameObject()->IsDestroyed()) continue;
     glm::vec3 vp = view.camera->WorldToViewportPoint(t->WorldPosition(), view.aspect);
     if (vp.z < view.nearClip || vp.z > view.farClip) continue;
     if (vp.x < -0.1f || vp.x > 1.1f || vp.y < -0.1f || vp.y > 1.1f) continue;

@@ -3,15 +3,32 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/render/RenderLists.h"
 
 namespace eng {
 
 Camera* Camera::Current() {
+  // The list answers unless the highest depth is shared: then creation order decides.
   Camera* best = nullptr;
+  bool tie = false;
+  for (Camera* c : RenderLists::Get().cameras.items()) {
+    if (c->gameObject()->IsDestroyed()) continue;
+    if (!best || c->depth > best->depth) {
+      best = c;
+      tie = false;
+    } else if (c->depth == best->depth) {
+      tie = true;
+    }
+  }
+  if (!tie) return best;
+  best = nullptr;
   for (Camera* c : Engine::Get().FindObjectsOfType<Camera>())
     if (c->isActiveAndEnabled() && (!best || c->depth > best->depth)) best = c;
   return best;
 }
+
+void Camera::OnEnable() { RenderLists::Get().cameras.Add(this); }
+void Camera::OnDisable() { RenderLists::Get().cameras.Remove(this); }
 
 glm::mat4 Camera::ViewMatrix() const {
   const GameObject* g = gameObject();

@@ -19,6 +19,9 @@ class Camera : public Behaviour<Camera> {
   // The camera the window draws this frame, or null when none is on.
   static Camera* Current();
 
+  void OnEnable() override;
+  void OnDisable() override;
+
   // World to camera space; camera space keeps the world's handedness (+Z ahead, +X right).
   glm::mat4 ViewMatrix() const;
   // Camera space to OpenGL clip space (z in [-1, 1]); x keeps its sign, so +X is to the right.

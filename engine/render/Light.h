@@ -14,6 +14,9 @@ class Light : public Behaviour<Light> {
   bool shadows = true;
 
   static Light* Current();
+
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace eng

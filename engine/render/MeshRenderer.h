@@ -24,6 +24,9 @@ class MeshRenderer : public Behaviour<MeshRenderer> {
 
   // Drawn this frame: visible, enabled and on an active object.
   bool IsDrawn() const { return visible && isActiveAndEnabled(); }
+
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace eng

@@ -112,27 +112,36 @@ MeshData PrimitiveMesh::Build(UnitMesh u) {
   return {};
 }
 
-std::vector<MeshPart> PrimitiveMesh::Parts(Primitive p, const glm::vec3& size, const glm::vec3& offset) {
+int PrimitiveMesh::Parts(Primitive p, const glm::vec3& size, const glm::vec3& offset, MeshPart (&out)[kMaxParts]) {
   const glm::mat4 at = glm::translate(glm::mat4(1.0f), offset);
+  auto one = [&](UnitMesh m) {
+    out[0] = {m, glm::scale(at, size)};
+    return 1;
+  };
   switch (p) {
-    case Primitive::Box: return {{UnitMesh::Box, glm::scale(at, size)}};
-    case Primitive::Cylinder: return {{UnitMesh::Cylinder, glm::scale(at, size)}};
-    case Primitive::Sphere: return {{UnitMesh::Sphere, glm::scale(at, size)}};
-    case Primitive::Plane: return {{UnitMesh::Plane, glm::scale(at, size)}};
-    case Primitive::Quad: return {{UnitMesh::Quad, glm::scale(at, size)}};
+    case Primitive::Box: return one(UnitMesh::Box);
+    case Primitive::Cylinder: return one(UnitMesh::Cylinder);
+    case Primitive::Sphere: return one(UnitMesh::Sphere);
+    case Primitive::Plane: return one(UnitMesh::Plane);
+    case Primitive::Quad: return one(UnitMesh::Quad);
     case Primitive::Capsule: {
       float d = std::min({size.x, size.z, size.y});
       float body = size.y - d;
       glm::vec3 cap(size.x, d, size.z);
-      std::vector<MeshPart> parts;
-      if (body > 1e-5f)
-        parts.push_back({UnitMesh::Cylinder, glm::scale(at, {size.x, body, size.z})});
+      int n = 0;
+      if (body > 1e-5f) out[n++] = {UnitMesh::Cylinder, glm::scale(at, {size.x, body, size.z})};
       for (float s : {-1.0f, 1.0f})
-        parts.push_back({UnitMesh::Sphere, glm::scale(glm::translate(at, {0, s * body * 0.5f, 0}), cap)});
-      return parts;
+        out[n++] = {UnitMesh::Sphere, glm::scale(glm::translate(at, {0, s * body * 0.5f, 0}), cap)};
+      return n;
     }
   }
-  return {};
+  return 0;
+}
+
+std::vector<MeshPart> PrimitiveMesh::Parts(Primitive p, const glm::vec3& size, const glm::vec3& offset) {
+  MeshPart parts[kMaxParts];
+  const int n = Parts(p, size, offset, parts);
+  return std::vector<MeshPart>(parts, parts + n);
 }
 
 }  // namespace eng

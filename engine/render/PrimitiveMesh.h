@@ -34,6 +34,10 @@ class PrimitiveMesh {
   static MeshData Build(UnitMesh m);
   // A capsule keeps round ends whatever its size, so it is a cylinder and two spheres.
   static std::vector<MeshPart> Parts(Primitive p, const glm::vec3& size, const glm::vec3& offset);
+  // The same into a caller's array, without allocating (the window asks every frame); returns
+  // how many parts it wrote.
+  static constexpr int kMaxParts = 3;
+  static int Parts(Primitive p, const glm::vec3& size, const glm::vec3& offset, MeshPart (&out)[kMaxParts]);
 
   static constexpr int kSegments = 16;  // around cylinders and spheres
   static constexpr int kRings = 10;     // pole to pole on spheres

@@ -20,6 +20,9 @@ class WorldText : public Behaviour<WorldText> {
 
   bool IsDrawn() const { return visible && !text.empty() && isActiveAndEnabled(); }
   glm::vec3 WorldPosition() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace eng

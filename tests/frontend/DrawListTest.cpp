@@ -1,0 +1,161 @@
+// The frame's draw list: what each pass keeps of the drawn renderers, how it packs them into
+// instanced batches, and in which order.
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderLists.h"
+#include "engine/services/HighlightEffect.h"
+#include "frontend/DrawList.h"
+
+namespace fe {
+namespace {
+
+using eng::Primitive;
+using eng::UnitMesh;
+
+// A camera at the origin looking along +Z (the engine's convention), 60 degrees high, 16:9.
+const glm::mat4 kViewProj = glm::perspectiveLH_NO(glm::radians(60.0f), 16.0f / 9.0f, 0.1f, 100.0f);
+
+class DrawListTest : public ::testing::Test {
+ protected:
+  void SetUp() override { eng::Engine::Reset().log.echo = false; }
+
+  eng::MeshRenderer* Add(Primitive p, glm::vec3 at, float alpha = 1.0f, glm::vec3 scale = glm::vec3(1.0f)) {
+    eng::GameObject* g = eng::Engine::Get().CreateObject("Part");
+    g->localPosition = at;
+    g->localScale = scale;
+    return g->AddComponent<eng::MeshRenderer>(p, eng::Color{0.5f, 0.5f, 0.5f, alpha});
+  }
+
+  Pass Build(PassKind kind, const Frustum& view = Frustum(kViewProj)) {
+    DrawList list;
+    list.Gather(eng::RenderLists::Get().meshes.items(), glm::vec3(0.0f));
+    Pass pass;
+    list.Build(kind, view, pass);
+    return pass;
+  }
+};
+
+TEST_F(DrawListTest, ViewKeepsWhatTouchesItAndDropsTheRest) {
+  struct Case {
+    const char* what;
+    glm::vec3 at;
+    glm::vec3 scale;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"ahead", {0, 0, 5}, glm::vec3(1), true},
+      {"behind", {0, 0, -5}, glm::vec3(1), false},
+      {"far to the side", {40, 0, 5}, glm::vec3(1), false},
+      {"beyond the far plane", {0, 0, 150}, glm::vec3(1), false},
+      // Its centre is out of view, its near end is not.
+      {"long wall reaching in from the side", {12, 0, 5}, {20, 1, 1}, true},
+      {"straddling the eye", {0, 0, 0}, glm::vec3(1), true},
+  };
+  for (const Case& c : cases) {
+    eng::Engine::Reset().log.echo = false;
+    Add(Primitive::Box, c.at, 1.0f, c.scale);
+    EXPECT_EQ(Build(PassKind::Opaque).instances.size(), c.kept ? 1u : 0u) << c.what;
+    // The default frustum keeps everything.
+    EXPECT_EQ(Build(PassKind::Opaque, Frustum()).instances.size(), 1u) << c.what;
+  }
+}
+
+TEST_F(DrawListTest, PartsOfOneMeshShareABatchNearToFarAndMirroredOnesTheirOwn) {
+  Add(Primitive::Box, {0, 0, 9});
+  Add(Primitive::Sphere, {1, 0, 6});
+  Add(Primitive::Box, {0, 0, 3});
+  Add(Primitive::Box, {-1, 0, 6}, 1.0f, {-1, 1, 1});  // mirrored
+  Add(Primitive::Capsule, {2, 0, 8})->size = {1, 3, 1};  // a cylinder and two spheres
+  const Pass pass = Build(PassKind::Opaque);
+  ASSERT_EQ(pass.instances.size(), 7u);
+  struct Expected {
+    UnitMesh mesh;
+    bool mirrored;
+    size_t count;
+  };
+  const Expected expected[] = {{UnitMesh::Box, false, 2}, {UnitMesh::Box, true, 1}, {UnitMesh::Cylinder, false, 1},
+                               {UnitMesh::Sphere, false, 3}};
+  ASSERT_EQ(pass.batches.size(), std::size(expected));
+  size_t first = 0;
+  for (size_t i = 0; i < pass.batches.size(); ++i) {
+    EXPECT_EQ(pass.batches[i].mesh, expected[i].mesh) << i;
+    EXPECT_EQ(pass.batches[i].mirrored, expected[i].mirrored) << i;
+    EXPECT_EQ(pass.batches[i].count, expected[i].count) << i;
+    EXPECT_EQ(pass.batches[i].first, first) << i;
+    first += pass.batches[i].count;
+  }
+  // Near first: the box at 3 m before the one at 9 m.
+  EXPECT_FLOAT_EQ(pass.instances[0].model[3].z, 3.0f);
+  EXPECT_FLOAT_EQ(pass.instances[1].model[3].z, 9.0f);
+}
+
+TEST_F(DrawListTest, PassesSplitByAlphaAndShadowSwitch) {
+  Add(Primitive::Box, {0, 0, 4});                             // opaque, casts
+  Add(Primitive::Box, {0, 0, 5})->castShadows = false;        // opaque, casts none
+  Add(Primitive::Box, {0, 0, 6}, 0.5f);                       // glass, casts
+  Add(Primitive::Box, {0, 0, 7}, 0.0f);                       // invisible: no shadow either
+  Add(Primitive::Box, {0, 0, 8})->visible = false;            // hidden
+  Add(Primitive::Box, {0, 0, 9}, 1.0f, {1, 0, 1});            // flat to nothing: skipped
+  EXPECT_EQ(Build(PassKind::Opaque).instances.size(), 2u);
+  EXPECT_EQ(Build(PassKind::Transparent).instances.size(), 2u);
+  const Pass shadow = Build(PassKind::Shadow);
+  ASSERT_EQ(shadow.instances.size(), 2u);
+  EXPECT_FLOAT_EQ(shadow.instances[0].model[3].z, 4.0f);
+  EXPECT_FLOAT_EQ(shadow.instances[1].model[3].z, 6.0f);
+}
+
+TEST_F(DrawListTest, TransparentPartsGoFarToNearWhateverTheirMesh) {
+  Add(Primitive::Box, {0, 0, 3}, 0.5f);
+  Add(Primitive::Box, {0, 0, 9}, 0.5f);
+  Add(Primitive::Sphere, {0, 0, 6}, 0.5f);
+  const Pass pass = Build(PassKind::Transparent);
+  ASSERT_EQ(pass.instances.size(), 3u);
+  EXPECT_FLOAT_EQ(pass.instances[0].model[3].z, 9.0f);
+  EXPECT_FLOAT_EQ(pass.instances[1].model[3].z, 6.0f);
+  EXPECT_FLOAT_EQ(pass.instances[2].model[3].z, 3.0f);
+  // Box, sphere, box: three runs, since blending must keep the order.
+  ASSERT_EQ(pass.batches.size(), 3u);
+  EXPECT_EQ(pass.batches[1].mesh, UnitMesh::Sphere);
+}
+
+TEST_F(DrawListTest, InstanceCarriesColourHighlightAndNormalMatrix) {
+  eng::GameObject* box = eng::Engine::Get().CreateObject("Box");
+  box->localPosition = {0, 0, 5};
+  box->localScale = {2, 1, 1};
+  auto* hl = box->AddComponent<eng::HighlightEffect>();
+  eng::GameObject* wall = eng::Engine::Get().CreateObject("Wall", box->self());
+  wall->AddComponent<eng::MeshRenderer>(Primitive::Box, eng::Color{0.2f, 0.4f, 0.6f, 1.0f});
+  EXPECT_EQ(Build(PassKind::Opaque).instances.at(0).highlight, 0.0f);
+  hl->SetHighlighted(true);
+  const Instance inst = Build(PassKind::Opaque).instances.at(0);
+  EXPECT_EQ(inst.highlight, 1.0f);
+  EXPECT_EQ(inst.color, glm::vec4(0.2f, 0.4f, 0.6f, 1.0f));
+  // Stretched along x, a normal along x shrinks by the stretch instead of growing with it.
+  EXPECT_FLOAT_EQ(inst.normalMat[0][0], 0.5f);
+  EXPECT_FLOAT_EQ(inst.model[0][0], 2.0f);
+}
+
+// The shadow map is kept while its pass would draw exactly the same again.
+TEST_F(DrawListTest, PassIsTheSameOnlyWhenEveryDrawIs) {
+  eng::MeshRenderer* box = Add(Primitive::Box, {0, 0, 4});
+  Add(Primitive::Box, {1, 0, 5});
+  const Pass before = Build(PassKind::Shadow);
+  EXPECT_TRUE(Build(PassKind::Shadow).SameAs(before));
+  box->gameObject()->localPosition.x += 0.001f;
+  EXPECT_FALSE(Build(PassKind::Shadow).SameAs(before));
+  box->gameObject()->localPosition.x -= 0.001f;
+  ASSERT_TRUE(Build(PassKind::Shadow).SameAs(before));
+  box->primitive = Primitive::Sphere;  // same matrices, another mesh
+  EXPECT_FALSE(Build(PassKind::Shadow).SameAs(before));
+  box->primitive = Primitive::Box;
+  box->castShadows = false;
+  EXPECT_FALSE(Build(PassKind::Shadow).SameAs(before));
+  EXPECT_TRUE(Pass{}.SameAs(Pass{}));
+}
+
+}  // namespace
+}  // namespace fe
