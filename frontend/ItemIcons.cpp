@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "frontend/DrawList.h"
 #include "frontend/SceneShaders.h"
 
 namespace fe {
@@ -127,21 +128,24 @@ GLuint ItemIcons::Draw(const std::string& templateName) {
     ambient = glm::vec3(light->ambient.r, light->ambient.g, light->ambient.b);
   }
   lit_.Use();
-  lit_.Set("uViewProj", proj * view);
-  lit_.Set("uLightViewProj", glm::mat4(1.0f));
-  lit_.Set("uToLight", toLight);
-  lit_.Set("uLightColor", lightColor);
-  lit_.Set("uAmbient", ambient);
-  lit_.Set("uShadows", 0);
-  lit_.Set("uHighlight", 0.0f);
+  GlProgram::Set(lit_.Uniform("uViewProj"), proj * view);
+  GlProgram::Set(lit_.Uniform("uLightViewProj"), glm::mat4(1.0f));
+  GlProgram::Set(lit_.Uniform("uToLight"), toLight);
+  GlProgram::Set(lit_.Uniform("uLightColor"), lightColor);
+  GlProgram::Set(lit_.Uniform("uAmbient"), ambient);
+  GlProgram::Set(lit_.Uniform("uShadows"), 0);
+  // The parts as instances of the shared unit meshes, as the 3-D view draws them.
+  std::vector<Instance> instances;
+  std::vector<eng::UnitMesh> meshes;
   for (const Part& p : parts) {
     const glm::mat3 m3(p.model);
     if (std::abs(glm::determinant(m3)) < 1e-12f) continue;
-    lit_.Set("uColor", glm::vec4(p.mr->color.r, p.mr->color.g, p.mr->color.b, 1.0f));
-    lit_.Set("uModel", p.model);
-    lit_.Set("uNormalMat", glm::transpose(glm::inverse(m3)));
-    meshes_[size_t(p.mesh)].Draw();
+    instances.push_back({p.model, glm::transpose(glm::inverse(m3)),
+                         glm::vec4(p.mr->color.r, p.mr->color.g, p.mr->color.b, 1.0f), 0.0f});
+    meshes.push_back(p.mesh);
   }
+  instances_.Upload(instances.data(), instances.size());
+  for (size_t i = 0; i < meshes.size(); ++i) meshes_[size_t(meshes[i])].DrawInstances(instances_.id(), i, 1);
   return tex;
 }
 

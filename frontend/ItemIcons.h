@@ -35,6 +35,7 @@ class ItemIcons {
 
   GlProgram lit_;
   std::array<GpuMesh, eng::kUnitMeshCount> meshes_;
+  InstanceBuffer instances_;
   std::map<std::string, GLuint> textures_;
   GLuint fbo_ = 0, depth_ = 0;
 };
