@@ -54,6 +54,14 @@ BENCHMARK(BM_ShopFrameWithPile)->Arg(200)->Iterations(3000)->Unit(benchmark::kMi
 
 // The frame of a shop with 40 shelf units full of items belongs here once the shelves exist.
 
+// A day's scene load: the old scene torn down, the new one built and woken.
+void BM_ShopSceneLoad(benchmark::State& state) {
+  Harness h(ReturningPlayer());
+  if (!StartShop(h, state)) return;
+  for (auto _ : state) eng::E().LoadSceneNow("MainShopScene");
+}
+BENCHMARK(BM_ShopSceneLoad)->Unit(benchmark::kMillisecond);
+
 // An hour of game time at the headless frame rate; x_realtime is game seconds per wall second.
 void BM_ShopHeadlessHour(benchmark::State& state) {
   Harness h(ReturningPlayer());
