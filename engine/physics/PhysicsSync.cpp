@@ -22,7 +22,7 @@ bool PhysicsWorld::Impl::SyncEntry(int e) {
   GameObject* g = en.object.get();
   Collider* c = en.collider.get();
   if (!g || !c || !en.obj) return false;
-  WorldPose p = en.memo.Read(*g);
+  WorldPose p = PoseOf(*g);
   bool trigger = c->isTrigger && en.role != Role::Character;
   if (trigger != (en.role == Role::Trigger)) {
     // Turning into or out of a volume ends its contacts as they were.
@@ -88,7 +88,7 @@ void PhysicsWorld::Impl::SyncBody(int b) {
   GameObject* g = bd.object.get();
   Rigidbody* rb = bd.rb.get();
   if (!g || !rb) return;
-  WorldPose p = bd.memo.Read(*g);
+  WorldPose p = PoseOf(*g);
   bool rebuild = rb->mass != bd.mass || rb->useGravity != bd.gravity || (g->layer & 31) != bd.layer;
   for (int e : bd.parts) {
     Entry& en = entries[e];

@@ -79,19 +79,6 @@ WorldPose PoseOf(const GameObject& g) {
   return p;
 }
 
-WorldPose PoseMemo::Read(const GameObject& g) {
-  size_t i = 0;
-  bool same = true;
-  for (const GameObject* o = &g; o && same; o = o->parent().get(), ++i)
-    same = i < chain_.size() && chain_[i].id == o->id() && chain_[i].pos == o->localPosition &&
-           chain_[i].rot == o->localRotation && chain_[i].scale == o->localScale;
-  if (same && i == chain_.size()) return pose_;
-  chain_.clear();
-  for (const GameObject* o = &g; o; o = o->parent().get())
-    chain_.push_back({o->id(), o->localPosition, o->localRotation, o->localScale});
-  return pose_ = PoseOf(g);
-}
-
 GameObject* RaycastHit::gameObject() const {
   Collider* c = collider.get();
   return c ? c->gameObject() : nullptr;

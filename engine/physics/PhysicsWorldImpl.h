@@ -23,23 +23,6 @@ struct WorldPose {
 };
 WorldPose PoseOf(const GameObject& g);
 
-// PoseOf remembered with the local transforms it came from: while no object on the chain has
-// changed its local fields, the pose is given back without being worked out again.
-class PoseMemo {
- public:
-  WorldPose Read(const GameObject& g);
-
- private:
-  struct Link {
-    SlotId id;
-    glm::vec3 pos;
-    glm::quat rot;
-    glm::vec3 scale;
-  };
-  std::vector<Link> chain_;
-  WorldPose pose_;
-};
-
 inline btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
 inline glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline btQuaternion ToBt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
@@ -82,7 +65,6 @@ struct PhysicsWorld::Impl {
     btTransform stepXf = btTransform::getIdentity();  // at the last fixed step
     bool movedLastStep = false;
     bool changedSinceStep = true;  // built, moved or reshaped since the last fixed step
-    PoseMemo memo;
   };
   struct Body {
     bool live = false;
@@ -97,7 +79,6 @@ struct PhysicsWorld::Impl {
     std::unique_ptr<btRigidBody> body;
     std::vector<int> parts;  // entry rows, in compound child order
     WorldPose pose;          // of the object as last written or read
-    PoseMemo memo;
   };
 
   Impl();
