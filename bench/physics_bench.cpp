@@ -1,6 +1,7 @@
 // Physics and navigation costs on a shop-sized scene.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -71,16 +72,34 @@ void BM_SyncTransformsShopOf2000(benchmark::State& state) {
 }
 BENCHMARK(BM_SyncTransformsShopOf2000)->Unit(benchmark::kMicrosecond);
 
-// One frame holding exactly one fixed step: 50 resting boxes, 20 trigger volumes, 10 walking agents.
-void BM_FixedStepBoxesTriggersAgents(benchmark::State& state) {
+// 50 boxes in a pile, 20 trigger volumes and 10 agents walking across the shop and back, short
+// of the pile.
+struct StepScene {
+  std::vector<NavMeshAgent*> agents;
+  std::vector<Rigidbody*> boxes;
+  int frame = 0;
+  void Frame() {
+    if (frame++ % 400 == 0)
+      for (size_t i = 0; i < agents.size(); ++i)
+        agents[i]->SetDestination({-13.0f + float(i) * 2.6f, 0, (frame / 400) % 2 ? -13.0f : 11.0f});
+    Engine::Get().Frame(0.02f);
+  }
+  int Sleeping() const {
+    int n = 0;
+    for (Rigidbody* rb : boxes) n += rb->IsSleeping();
+    return n;
+  }
+};
+
+StepScene BuildStepScene() {
+  StepScene s;
   BuildShop(200);
   Engine::Get().CreateObject("Area")->AddComponent<NavMeshSurface>()->size = {30, 6, 30};
   for (int i = 0; i < 50; ++i) {
     GameObject* b = Box("Stock", {-13.0f + (i % 10) * 0.6f, 0.25f + (i / 10) * 0.5f, 13.5f}, {0.5f, 0.5f, 0.5f}, 6);
-    b->AddComponent<Rigidbody>();
+    s.boxes.push_back(b->AddComponent<Rigidbody>());
   }
   for (int i = 0; i < 20; ++i) Box("Zone", {-13.0f + i * 1.3f, 1.0f, -13.7f}, {1.0f, 2.0f, 1.0f}, 0, true);
-  std::vector<NavMeshAgent*> agents;
   for (int i = 0; i < 10; ++i) {
     GameObject* g = Engine::Get().CreateObject("Customer");
     g->localPosition = {-13.0f + i * 2.6f, 0, -13.0f};
@@ -88,21 +107,35 @@ void BM_FixedStepBoxesTriggersAgents(benchmark::State& state) {
     cap->radius = 0.3f;
     cap->height = 1.8f;
     cap->center = {0, 0.9f, 0};
-    agents.push_back(g->AddComponent<NavMeshAgent>());
+    s.agents.push_back(g->AddComponent<NavMeshAgent>());
   }
-  for (int i = 0; i < 240; ++i) Engine::Get().Frame(1.0f / 60.0f);  // boxes settle
-  int k = 0;
-  for (auto _ : state) {
-    if (k++ % 400 == 0)  // keep them walking across the shop and back
-      for (size_t i = 0; i < agents.size(); ++i)
-        agents[i]->SetDestination({-13.0f + float(i) * 2.6f, 0, (k / 400) % 2 ? -13.0f : 13.0f});
-    Engine::Get().Frame(0.02f);
-  }
-  int sleeping = 0;
-  for (Rigidbody* rb : Engine::Get().FindObjectsOfType<Rigidbody>()) sleeping += rb->IsSleeping();
-  state.counters["sleeping_boxes"] = sleeping;
+  for (int i = 0; i < 240; ++i) s.Frame();  // boxes settle
+  return s;
 }
-BENCHMARK(BM_FixedStepBoxesTriggersAgents)->Unit(benchmark::kMicrosecond);
+
+// One frame holding exactly one fixed step, with the pile at rest.
+void BM_FixedStepRestingBoxesTriggersAgents(benchmark::State& state) {
+  StepScene s = BuildStepScene();
+  int least = 50;
+  for (auto _ : state) {
+    s.Frame();
+    least = std::min(least, s.Sleeping());
+  }
+  state.counters["sleeping_boxes"] = s.Sleeping();
+  state.counters["least_sleeping"] = least;
+}
+BENCHMARK(BM_FixedStepRestingBoxesTriggersAgents)->Unit(benchmark::kMicrosecond);
+
+// The same with the pile woken every frame: what a pile costs while Bullet still solves it.
+void BM_FixedStepAwakeBoxesTriggersAgents(benchmark::State& state) {
+  StepScene s = BuildStepScene();
+  for (auto _ : state) {
+    for (Rigidbody* rb : s.boxes) rb->WakeUp();
+    s.Frame();
+  }
+  state.counters["sleeping_boxes"] = s.Sleeping();
+}
+BENCHMARK(BM_FixedStepAwakeBoxesTriggersAgents)->Unit(benchmark::kMicrosecond);
 
 void BM_NavRebuildShop(benchmark::State& state) {
   BuildShop(2000);

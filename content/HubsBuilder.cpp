@@ -25,7 +25,7 @@ void BuildSounds(ShopScene& s) {
   eng::GameObject* obj = eng::E().CreateObject("SFXHandler", s.root);
   obj->AddComponent<eng::AudioSource>();
   auto* list = obj->AddComponent<eng::AudioClipList>();
-  list->clips = MakeShopClips();
+  list->clips = ShopClips();
   s.sfx = obj->AddComponent<SFXHandler>();
   s.sfx->clips = list->clips;
 }

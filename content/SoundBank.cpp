@@ -57,9 +57,11 @@ std::shared_ptr<eng::AudioClip> Synth(const char* name, float duration, std::ini
 
 }  // namespace
 
-std::vector<eng::ClipPtr> MakeShopClips() {
+// Synthesising takes most of a scene load, and clips are never changed once made: one set
+// serves every scene of the process.
+const std::vector<eng::ClipPtr>& ShopClips() {
   using W = Wave;
-  return {
+  static const std::vector<eng::ClipPtr> clips{
       Synth("box_rustle", 0.25f, {{W::Noise, 3000, 2000, 0, 0.25f, 0.25f, 10}}),                       // 0
       Synth("box_land", 0.3f, {{W::Noise, 900, 300, 0, 0.3f, 0.6f, 14}, {W::Sine, 90, 60, 0, 0.2f, 0.4f, 18}}),  // 1
       Synth("place_a", 0.2f, {{W::Noise, 1500, 800, 0, 0.2f, 0.5f, 22}, {W::Sine, 220, 180, 0, 0.15f, 0.3f, 20}}),  // 2
@@ -87,6 +89,7 @@ std::vector<eng::ClipPtr> MakeShopClips() {
       Synth("bill", 0.2f, {{W::Noise, 6000, 4000, 0, 0.2f, 0.25f, 12}}),                               // 22
       Synth("cash_taken", 0.3f, {{W::Noise, 4000, 2500, 0, 0.3f, 0.25f, 8}, {W::Sine, 700, 500, 0, 0.2f, 0.1f, 10}}),  // 23
   };
+  return clips;
 }
 
 // A calm 9.6 s loop for the shop: a melody over a slow bass, made once per run.

@@ -1,12 +1,13 @@
 #pragma once
-// The shop's 24 sound clips, synthesised at start-up (there are no recorded sounds).
+// The shop's 24 sound clips, synthesised on first use and kept for the process (there are no
+// recorded sounds).
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 
 namespace content {
 
-std::vector<eng::ClipPtr> MakeShopClips();
+const std::vector<eng::ClipPtr>& ShopClips();
 // The shop's background music, a loop.
 eng::ClipPtr ShopMusic();
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -77,6 +78,12 @@ class Component {
   virtual int FirstFramePriority() const { return 0; }
   virtual const MethodTable* Methods() const { return nullptr; }
 
+  // The hooks the engine lists per hook (so that it visits only what has work), as bits: a
+  // class that cannot say (not made through Behaviour) counts as overriding them all.
+  enum : unsigned { kHookUpdate = 1u, kHookTriggerStay = 2u, kAllHooks = ~0u };
+  virtual unsigned OverriddenHooks() const { return kAllHooks; }
+  bool Overrides(unsigned hook) const { return (hooks_ & hook) != 0; }
+
   // Routines.
   RoutineId StartRoutine(Routine r);
   void StopRoutine(RoutineId id);
@@ -105,6 +112,7 @@ class Component {
   ObjRef owner_;
   SlotId self_;
   uint64_t order_ = 0;
+  unsigned hooks_ = kAllHooks;  // OverriddenHooks(), read once when the engine takes it in
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
@@ -123,6 +131,14 @@ class Behaviour : public Base {
     return std::make_unique<T>(static_cast<const T&>(*this));
   }
   Ref<T> ref() const { return Ref<T>(static_cast<const T*>(this)); }
+  // A hook that no class between T and Component declares is still Component's own.
+  unsigned OverriddenHooks() const override {
+    unsigned hooks = 0;
+    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) hooks |= Component::kHookUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)>)
+      hooks |= Component::kHookTriggerStay;
+    return hooks;
+  }
 };
 
 template <class T>

@@ -164,16 +164,40 @@ void Engine::RunStarts() {
   }
 }
 
+// In creation order, over the list of active components that have per-frame work. A hook may
+// switch others on or off: the walk goes on after the last one it visited, so one switched on
+// later in the order runs in this frame and one earlier waits for the next.
 void Engine::RunUpdates() {
-  size_t n = compOrder_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = world_.ComponentAt(compOrder_[i]);
-    if (!c) continue;
-    if (!c->started_ || !c->enabled_ || c->destroyed_) continue;
+  uint64_t last = 0;
+  size_t i = 0;
+  uint64_t seen = updateListVersion_;
+  for (;;) {
+    if (seen != updateListVersion_) {
+      seen = updateListVersion_;
+      i = size_t(std::upper_bound(updateList_.begin(), updateList_.end(), last,
+                                  [](uint64_t o, const Listed& l) { return o < l.order; }) -
+                 updateList_.begin());
+    }
+    if (i >= updateList_.size()) break;
+    const Listed item = updateList_[i++];
+    last = item.order;
+    Component* c = world_.ComponentAt(item.id);
+    if (!c || !c->started_ || !c->enabled_ || c->destroyed_) continue;
     GameObject* g = c->owner_.get();
     if (!g || g->destroyed_ || !g->activeInHierarchy()) continue;
     c->Update();
   }
+}
+
+void Engine::ListForUpdates(Component& c, bool on) {
+  if (!(c.hooks_ & Component::kHookUpdate)) return;
+  auto at = std::lower_bound(updateList_.begin(), updateList_.end(), c.order_,
+                             [](const Listed& l, uint64_t o) { return l.order < o; });
+  const bool listed = at != updateList_.end() && at->order == c.order_;
+  if (on == listed) return;
+  if (on) updateList_.insert(at, {c.order_, c.self_});
+  else updateList_.erase(at);
+  ++updateListVersion_;
 }
 
 // ---------------------------------------------------------------- routines
@@ -368,6 +392,7 @@ void Engine::AwakeAndEnable(Component& comp) {
   Component* c = r.get();
   if (!c || c->destroyed_ || c->wasEnabledActive_ || !c->isActiveAndEnabled()) return;
   c->wasEnabledActive_ = true;
+  ListForUpdates(*c, true);
   c->OnEnable();
   c = r.get();
   if (c && !c->started_ && !c->startQueued_) {
@@ -379,6 +404,7 @@ void Engine::AwakeAndEnable(Component& comp) {
 void Engine::Disable(Component& c) {
   if (!c.wasEnabledActive_) return;
   c.wasEnabledActive_ = false;
+  ListForUpdates(c, false);
   HookScope hook(hookDepth_);
   c.OnDisable();
 }
@@ -388,8 +414,8 @@ void Engine::OnAttached(GameObject& obj, Component& c) {
   world_.SetComponent(c.self_, &c);
   c.owner_ = obj.self();
   c.order_ = nextOrder_++;
+  c.hooks_ = c.OverriddenHooks();
   if (obj.IsTemplate()) return;
-  compOrder_.push_back(c.self_);
   if (building_) {
     pendingAwake_.push_back(c.self_);
     return;
@@ -437,6 +463,7 @@ GameObject* Engine::CreateObject(std::string name, ObjRef parent) {
   if (GameObject* p = parent.get()) {
     raw->parent_ = parent;
     p->children_.push_back(raw->self());
+    raw->RefreshActive();
     if (p->IsTemplate()) raw->sceneId_ = 0;  // a child of a template is part of the template
     if (p->destroyed_) {  // part of a dying tree: no hooks, and it goes with the tree
       raw->destroyed_ = true;
@@ -499,8 +526,8 @@ GameObject* Engine::Copy(const GameObject* tmpl, GameObject* parent, const glm::
         clone->self_ = compIds[i][k];
         clone->owner_ = dst->self();
         clone->order_ = nextOrder_++;
+        clone->hooks_ = clone->OverriddenHooks();
         world_.SetComponent(clone->self_, clone.get());
-        if (!intoTemplate) compOrder_.push_back(clone->self_);
         dst->components_.push_back(std::move(clone));
       }
     }
@@ -517,6 +544,7 @@ GameObject* Engine::Copy(const GameObject* tmpl, GameObject* parent, const glm::
         pendingDestroy_.push_back(g->self());
       }
   }
+  root->RefreshActive();  // the whole copy, from its flags and its parent
   if (intoTemplate) return root;
   for (GameObject* g : copies) {
     if (building_) {
@@ -592,6 +620,7 @@ void Engine::TeardownHooks(GameObject* root, std::vector<ObjRef>& dying) {
     }
   if (GameObject* p = root->parent_.get()) std::erase(p->children_, root->self());
   root->parent_.reset();
+  root->RefreshActive();
   for (auto& r : refs)
     if (GameObject* g = r.get()) {
       std::vector<Ref<Component>> comps;
@@ -743,11 +772,6 @@ void Engine::DoLoadScene(const std::string& name) {
 void Engine::CompactLists() {
   std::erase_if(tasks_, [](const Task& t) { return t.dead && !t.running; });
   std::erase_if(invokes_, [](const Invocation& i) { return i.dead; });
-  if (compOrder_.size() > 64) {
-    size_t dead = 0;
-    for (SlotId id : compOrder_) dead += world_.ComponentAt(id) == nullptr;
-    if (dead * 4 > compOrder_.size()) std::erase_if(compOrder_, [this](SlotId id) { return !world_.ComponentAt(id); });
-  }
   world_.CompactOrder();
 }
 

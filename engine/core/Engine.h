@@ -157,7 +157,15 @@ class Engine {
   std::vector<Module*> SortedModules() const;
 
   World world_;
-  std::vector<SlotId> compOrder_;
+  // Components whose OnEnable has run without a matching OnDisable and that override Update, in
+  // creation order; changes bump the version, so a walk over it can find its place again.
+  struct Listed {
+    uint64_t order;
+    SlotId id;
+  };
+  std::vector<Listed> updateList_;
+  uint64_t updateListVersion_ = 0;
+  void ListForUpdates(Component& c, bool on);
   struct QueuedStart {
     SlotId id;
     uint64_t frame;  // the frame in which the component became active

@@ -13,10 +13,12 @@ namespace eng {
 GameObject::GameObject(std::string n) : name(std::move(n)) {}
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* g = this; g; g = g->parent_.get())
-    if (!g->activeSelf_) return false;
-  return true;
+void GameObject::RefreshActive() {
+  const GameObject* p = parent_.get();
+  const bool now = activeSelf_ && (!p || p->activeInHierarchy_);
+  activeInHierarchy_ = now;
+  for (const ObjRef& c : children_)
+    if (GameObject* g = c.get()) g->RefreshActive();
 }
 
 void GameObject::CollectSubtree(std::vector<GameObject*>& out) {
@@ -33,6 +35,7 @@ void GameObject::SetActive(bool active) {
   before.reserve(tree.size());
   for (GameObject* g : tree) before.push_back(g->activeInHierarchy());
   activeSelf_ = active;
+  RefreshActive();
   if (IsTemplate()) return;
   std::vector<std::pair<ObjRef, bool>> changes;
   for (size_t i = 0; i < tree.size(); ++i) {
@@ -125,6 +128,7 @@ void GameObject::SetParent(ObjRef newParent, bool worldPositionStays) {
   if (GameObject* old = parent_.get()) std::erase(old->children_, self());
   parent_ = newParent;
   if (np) np->children_.push_back(self());
+  RefreshActive();
   if (worldPositionStays) {
     SetPosition(wp);
     SetRotation(wr);

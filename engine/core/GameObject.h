@@ -41,7 +41,7 @@ class GameObject {
 
   // Activity. Hooks run synchronously, only on a real change of active-in-hierarchy.
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
 
   // World-space transform.
@@ -97,11 +97,15 @@ class GameObject {
   friend class Component;
   Component* Attach(std::unique_ptr<Component> c);
   void CollectSubtree(std::vector<GameObject*>& out);
+  // Recomputes the cached active-in-hierarchy of this object and everything under it, after a
+  // change of an active flag or a parent.
+  void RefreshActive();
 
   SlotId id_;
   int sceneId_ = 0;
   uint64_t order_ = 0;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;  // activeSelf_ of this object and every ancestor
   bool destroyed_ = false;
   bool tornDown_ = false;  // its teardown hooks have run
   ObjRef parent_;

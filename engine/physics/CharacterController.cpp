@@ -78,6 +78,7 @@ glm::vec3 CharacterController::Walk(glm::vec3 pos, const glm::vec3& motion, bool
       if (glm::length(side) > 1e-5f && h.point.y - feet <= stepOffset + kSkin) {
         RaycastHit below;
         glm::vec3 from = h.point + glm::normalize(side) * 0.02f + kUp * 0.1f;
+        rayUsed_ = true;
         if (w.Raycast(from, -kUp, below, 0.2f) && below.normal.y >= cosSlope) ground = below.normal;
       }
     }
@@ -126,6 +127,11 @@ CollisionFlags CharacterController::Move(const glm::vec3& motion) {
   hasBottom_ = true;
 
   const glm::vec3 start = g->position();
+  const StillMove key{start, motion, height, radius, stepOffset, slopeLimit, minMoveDistance, center, grounded_,
+                      w.changeCount()};
+  if (hasStill_ && key == still_) return flags_;  // velocity_ is zero, grounded_ and flags_ as they were
+  hasStill_ = false;
+  rayUsed_ = false;
   bool horizontal = motion.x * motion.x + motion.z * motion.z > 1e-12f;
   unsigned flags = kCollidedNone;
   glm::vec3 ground;
@@ -151,6 +157,11 @@ CollisionFlags CharacterController::Move(const glm::vec3& motion) {
   velocity_ = dt > 0.0f ? moved / dt : glm::vec3(0.0f);
   grounded_ = (flags & kCollidedBelow) != 0;
   flags_ = CollisionFlags(flags);
+  if (moved == glm::vec3(0.0f) && !rayUsed_ && key.grounded == grounded_) {
+    still_ = key;
+    still_.world = w.changeCount();
+    hasStill_ = true;
+  }
   return flags_;
 }
 

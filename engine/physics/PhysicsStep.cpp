@@ -19,6 +19,18 @@ bool Tweened(const GameObject* g) {
   return false;
 }
 
+// Whether a stay said to this collider reaches a component that does something with it.
+bool HearsStays(const Collider& c) {
+  const GameObject* own = c.gameObject();
+  const GameObject* none = nullptr;
+  const Rigidbody* rb = c.attachedRigidbody();
+  for (const GameObject* g : {own, rb ? rb->gameObject() : none})
+    if (g)
+      for (const auto& comp : g->components())
+        if (comp->Overrides(Component::kHookTriggerStay)) return true;
+  return false;
+}
+
 void SortUnique(std::vector<PairKey>& v) {
   std::sort(v.begin(), v.end());
   v.erase(std::unique(v.begin(), v.end()), v.end());
@@ -39,6 +51,7 @@ void PhysicsWorld::Impl::Step(float dt) {
 
   world->setGravity(ToBt(gravity));
   world->stepSimulation(dt, 0, dt);
+  for (auto& en : entries) en.changedSinceStep = false;
 
   // Bodies write their motion back; colliders they carry on child objects follow.
   bool anyMoved = false;
@@ -53,6 +66,7 @@ void PhysicsWorld::Impl::Step(float dt) {
     for (int e : bd.parts) entries[e].pose = bd.pose;
     anyMoved = true;
   }
+  if (anyMoved) ++changes;
   if (anyMoved)
     for (size_t e = 0; e < entries.size(); ++e)
       if (entries[e].live && entries[e].body < 0 && !(entries[e].owner == entries[e].object.id())) SyncEntry(int(e));
@@ -195,6 +209,7 @@ void PhysicsWorld::Impl::Deliver(const std::vector<PhysicsEvent>& events) {
     Collider* a = ev.a.get();
     Collider* b = ev.b.get();
     if (!a || !b) continue;
+    if (ev.type == EventType::Stay && !HearsStays(*a) && !HearsStays(*b)) continue;  // no one would hear it
     Send(*a, *b, ev.type);
     a = ev.a.get();
     b = ev.b.get();

@@ -45,13 +45,17 @@ bool PhysicsWorld::Impl::SyncEntry(int e) {
     return true;
   }
   if (p == en.pose) return false;
+  ++changes;
   en.pose = p;
   btTransform xf = ShapeTransform(en);
   btVector3 mn0, mx0;
   if (en.role == Role::Static) en.obj->getCollisionShape()->getAabb(en.obj->getWorldTransform(), mn0, mx0);
+  const bool shifted = !(xf.getOrigin() == en.xf.getOrigin());
+  en.changedSinceStep = true;
   en.xf = xf;
   en.obj->setWorldTransform(xf);
   world->updateSingleAabb(en.obj.get());
+  if (en.role == Role::Character && shifted) WakeLeaningOn(en.obj.get());
   if (en.role == Role::Static) {
     if (!en.carried) ++staticVersion;
     btVector3 mn1, mx1;
@@ -61,6 +65,22 @@ bool PhysicsWorld::Impl::SyncEntry(int e) {
     WakeAround(mn0, mx0);
   }
   return true;
+}
+
+// Bodies that came to rest against the capsule keep their contacts with it while they sleep;
+// when it moves they may have lost their support. Bodies it only passes were never touched.
+void PhysicsWorld::Impl::WakeLeaningOn(const btCollisionObject* o) {
+  for (int i = 0, n = dispatcher->getNumManifolds(); i < n; ++i) {
+    btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
+    const btCollisionObject* other = m->getBody0() == o ? m->getBody1() : m->getBody1() == o ? m->getBody0() : nullptr;
+    btRigidBody* rb = other ? btRigidBody::upcast(const_cast<btCollisionObject*>(other)) : nullptr;
+    if (!rb || rb->isActive() || rb->isStaticOrKinematicObject()) continue;
+    for (int p = 0; p < m->getNumContacts(); ++p)
+      if (m->getContactPoint(p).getDistance() < 0.02f) {
+        rb->activate(true);
+        break;
+      }
+  }
 }
 
 void PhysicsWorld::Impl::SyncBody(int b) {
@@ -84,6 +104,10 @@ void PhysicsWorld::Impl::SyncBody(int b) {
     }
     ColliderShape d = c->Shape();
     if (!(d == en.desc) || p.scale != en.scale) {
+      if (bd.inWorld) {  // the body may hold this very shape
+        world->removeRigidBody(bd.body.get());
+        bd.inWorld = false;
+      }
       en.desc = d;
       en.scale = p.scale;
       en.pose = p;
@@ -111,6 +135,7 @@ void PhysicsWorld::Impl::SyncBody(int b) {
     return;
   }
   if (p.pos == bd.pose.pos && p.rot == bd.pose.rot) return;
+  ++changes;
   bd.pose = p;
   if (!bd.body) return;
   btTransform xf(ToBt(p.rot), ToBt(p.pos));

@@ -21,6 +21,21 @@ struct LayerFilter : btOverlapFilterCallback {
   const PhysicsWorld::Impl* world;
 };
 
+// A trigger volume and a fixture that both stayed where they were since the last step keep the
+// contacts Bullet found then: their narrow phase is skipped (the pair keeps its manifold).
+struct Dispatcher : btCollisionDispatcher {
+  Dispatcher(btCollisionConfiguration* config, const PhysicsWorld::Impl* w) : btCollisionDispatcher(config), world(w) {
+    setNearCallback(&NearCallback);
+  }
+  static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
+    const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (pair.m_algorithm && static_cast<Dispatcher&>(d).world->UnchangedFixturePair(a, b)) return;
+    defaultNearCallback(pair, d, info);
+  }
+  const PhysicsWorld::Impl* world;
+};
+
 std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& d, const glm::vec3& scale) {
   glm::vec3 s = glm::abs(scale);
   switch (d.kind) {
@@ -74,7 +89,7 @@ GameObject* RaycastHit::gameObject() const {
 PhysicsWorld::Impl::Impl() {
   matrix.fill(0xFFFFFFFFu);
   config = std::make_unique<btDefaultCollisionConfiguration>();
-  dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
+  dispatcher = std::make_unique<Dispatcher>(config.get(), this);
   broadphase = std::make_unique<btDbvtBroadphase>();
   solver = std::make_unique<btSequentialImpulseConstraintSolver>();
   world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
@@ -106,6 +121,7 @@ int PhysicsWorld::Impl::NewEntry() {
 void PhysicsWorld::Impl::AddToWorld(btCollisionObject* o) {
   world->addCollisionObject(o, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
   ++addsSinceOptimize;
+  ++changes;
 }
 
 void PhysicsWorld::Impl::OptimizeBroadphase() {
@@ -159,6 +175,7 @@ void PhysicsWorld::Impl::BuildEntry(int e) {
   }
   en.body = -1;
   en.xf = ShapeTransform(en);
+  en.changedSinceStep = true;
   if (en.role == Role::Trigger) {
     auto ghost = std::make_unique<btPairCachingGhostObject>();
     ghost->setCollisionFlags(ghost->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
@@ -167,8 +184,11 @@ void PhysicsWorld::Impl::BuildEntry(int e) {
   } else {
     en.obj = std::make_unique<btCollisionObject>();
     if (en.role == Role::Character) {
+      // Asleep as far as Bullet knows: an awake kinematic object wakes every body whose bounds
+      // touch it, each step, and their islands with them, although it never pushes (its moves
+      // stop short of what they meet). Boxes that lean on it are woken when it moves away.
       en.obj->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
-      en.obj->setActivationState(DISABLE_DEACTIVATION);
+      en.obj->setActivationState(ISLAND_SLEEPING);
     } else {
       en.obj->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
       en.obj->setActivationState(ISLAND_SLEEPING);  // no automatic bounds updates
@@ -191,6 +211,7 @@ void PhysicsWorld::Impl::BuildEntry(int e) {
 
 void PhysicsWorld::Impl::DropBulletObject(int e) {
   Entry& en = entries[e];
+  ++changes;
   if (en.body >= 0) {
     Body& bd = bodies[en.body];
     std::erase(bd.parts, e);
@@ -214,28 +235,38 @@ void PhysicsWorld::Impl::DropBulletObject(int e) {
 
 void PhysicsWorld::Impl::RebuildBody(int b) {
   Body& bd = bodies[b];
+  ++changes;
   if (bd.inWorld) {
     world->removeRigidBody(bd.body.get());
     bd.inWorld = false;
   }
-  auto compound = std::make_unique<btCompoundShape>();
-  for (int e : bd.parts) {
-    Entry& en = entries[e];
-    en.role = bd.kinematic ? Role::Kinematic : Role::Dynamic;
-    compound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(en.desc.center * en.pose.scale)), en.shape.get());
+  for (int e : bd.parts) entries[e].role = bd.kinematic ? Role::Kinematic : Role::Dynamic;
+  // One collider at the body's origin is the body's shape itself: a compound of one child costs
+  // a compound algorithm per pair and step.
+  std::unique_ptr<btCompoundShape> compound;
+  btCollisionShape* shape = nullptr;
+  if (bd.parts.size() == 1 && entries[bd.parts[0]].desc.center * entries[bd.parts[0]].pose.scale == glm::vec3(0.0f)) {
+    shape = entries[bd.parts[0]].shape.get();
+  } else {
+    compound = std::make_unique<btCompoundShape>();
+    for (int e : bd.parts) {
+      Entry& en = entries[e];
+      compound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(en.desc.center * en.pose.scale)), en.shape.get());
+    }
+    shape = compound.get();
   }
   btTransform xf(ToBt(bd.pose.rot), ToBt(bd.pose.pos));
   float mass = bd.kinematic ? 0.0f : std::max(bd.mass, 1e-4f);
   btVector3 inertia(0, 0, 0);
-  if (!bd.parts.empty() && mass > 0.0f) compound->calculateLocalInertia(mass, inertia);
+  if (!bd.parts.empty() && mass > 0.0f) shape->calculateLocalInertia(mass, inertia);
   if (!bd.body) {
-    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, compound.get(), inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
     info.m_friction = 0.6f;
     info.m_restitution = 0.0f;
     info.m_angularDamping = 0.05f;
     bd.body = std::make_unique<btRigidBody>(info);
   } else {
-    bd.body->setCollisionShape(compound.get());
+    bd.body->setCollisionShape(shape);
     bd.body->setMassProps(mass, inertia);
   }
   bd.shape = std::move(compound);
@@ -308,6 +339,14 @@ bool PhysicsWorld::Impl::Collides(const btCollisionObject* a, const btCollisionO
   return ra == Role::Dynamic || rb == Role::Dynamic;
 }
 
+bool PhysicsWorld::Impl::UnchangedFixturePair(const btCollisionObject* a, const btCollisionObject* b) const {
+  if (a->getUserIndex2() != 0 || b->getUserIndex2() != 0) return false;
+  const Entry& ea = entries[size_t(a->getUserIndex())];
+  const Entry& eb = entries[size_t(b->getUserIndex())];
+  if (ea.changedSinceStep || eb.changedSinceStep) return false;
+  return (ea.role == Role::Trigger && eb.role == Role::Static) || (ea.role == Role::Static && eb.role == Role::Trigger);
+}
+
 bool PhysicsWorld::Impl::ContainsPoint(int e, const btVector3& p) const {
   const Entry& en = entries[e];
   if (!en.shape) return false;
@@ -354,6 +393,7 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
     I.matrix[b] |= 1u << a;
   }
   if (before == I.matrix[a]) return;
+  ++I.changes;
   // Refilter the pairs of both layers.
   for (size_t e = 0; e < I.entries.size(); ++e) {
     auto& en = I.entries[e];
@@ -453,6 +493,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
   auto& bd = I.bodies[b];
   if (bd.inWorld) I.world->removeRigidBody(bd.body.get());
   bd.inWorld = false;
+  ++I.changes;
   std::vector<int> parts = bd.parts;
   bd.parts.clear();
   rb.body_ = -1;
@@ -532,6 +573,10 @@ void PhysicsWorld::SetCarrier(GameObject& obj, bool on) {
 
 size_t PhysicsWorld::colliderCount() const { return impl_->entries.size() - impl_->freeEntries.size(); }
 uint64_t PhysicsWorld::staticVersion() const { return impl_->staticVersion; }
+uint64_t PhysicsWorld::changeCount() {
+  impl_->SyncIfNeeded();
+  return impl_->changes;
+}
 
 void PhysicsWorld::Input() { impl_->needSync = true; }
 void PhysicsWorld::LateFrame() { impl_->needSync = true; }

@@ -78,6 +78,9 @@ class PhysicsWorld : public Module {
   uint64_t staticVersion() const;
 
   size_t colliderCount() const;
+  // Grows whenever anything in the world changes: a collider or body added, removed, moved or
+  // reshaped, a body moved by a step, the layer matrix. Reads pending transforms first.
+  uint64_t changeCount();
 
   // Module hooks.
   void Input() override;

@@ -64,6 +64,7 @@ struct PhysicsWorld::Impl {
     btTransform xf = btTransform::getIdentity();      // of the shape at the last read
     btTransform stepXf = btTransform::getIdentity();  // at the last fixed step
     bool movedLastStep = false;
+    bool changedSinceStep = true;  // built, moved or reshaped since the last fixed step
   };
   struct Body {
     bool live = false;
@@ -74,7 +75,7 @@ struct PhysicsWorld::Impl {
     bool gravity = true;
     bool kinematic = false;
     bool inWorld = false;
-    std::unique_ptr<btCompoundShape> shape;
+    std::unique_ptr<btCompoundShape> shape;  // null when the body's one collider is its shape
     std::unique_ptr<btRigidBody> body;
     std::vector<int> parts;  // entry rows, in compound child order
     WorldPose pose;          // of the object as last written or read
@@ -91,6 +92,7 @@ struct PhysicsWorld::Impl {
   int BodyOf(const GameObject& g) const;
   void Leave(int e);              // pairs of a row that goes: exits queued or delivered
   void WakeAround(const btVector3& mn, const btVector3& mx);
+  void WakeLeaningOn(const btCollisionObject* o);
   void AddToWorld(btCollisionObject* o);
   void OptimizeBroadphase();
 
@@ -117,6 +119,7 @@ struct PhysicsWorld::Impl {
   void GatherTriggers(std::vector<PairKey>& touching);
   void GatherCollisions(std::vector<PhysicsEvent>& events);
   void Deliver(const std::vector<PhysicsEvent>& events);
+  bool UnchangedFixturePair(const btCollisionObject* a, const btCollisionObject* b) const;
   void Send(Collider& self, Collider& other, EventType type);
 
   std::unique_ptr<btDefaultCollisionConfiguration> config;
@@ -140,6 +143,7 @@ struct PhysicsWorld::Impl {
   bool needSync = true;
   int addsSinceOptimize = 0;  // bulk additions leave the bounds trees unbalanced
   uint64_t staticVersion = 1;
+  uint64_t changes = 0;  // see changeCount()
   glm::vec3 gravity{0.0f, -9.81f, 0.0f};
 };
 

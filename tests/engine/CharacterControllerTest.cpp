@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/physics/CharacterController.h"
@@ -52,6 +54,45 @@ TEST_F(CharacterControllerTest, StandsStillWithZeroVelocityAndGrounded) {
   cc->Move(glm::vec3(0.0f));
   EXPECT_EQ(cc->velocity(), glm::vec3(0.0f));
   EXPECT_TRUE(cc->isGrounded());
+}
+
+// The capsule never pushes: a crate resting against it sleeps while it stands, and a plank
+// resting on its head falls when it walks away.
+TEST_F(CharacterControllerTest, ABodyBesideTheStandingCapsuleSleepsAndOneOnItFallsWhenItLeaves) {
+  GameObject* crate = Box("Crate", {0, 0.25f, -0.655f}, {0.5f, 0.5f, 0.5f}, 6);
+  auto* crateBody = crate->AddComponent<Rigidbody>();
+  Box("Post", {1.2f, 1.0f, 0}, {0.4f, 2.0f, 0.4f}, 9);
+  GameObject* plank = Box("Plank", {0.6f, 2.06f, 0}, {1.6f, 0.1f, 0.6f}, 6);
+  auto* plankBody = plank->AddComponent<Rigidbody>();
+  Walk({0, 0, 0}, 240);
+  EXPECT_TRUE(crateBody->IsSleeping());
+  EXPECT_TRUE(plankBody->IsSleeping());
+  EXPECT_NEAR(plank->localPosition.y, 2.05f, 0.03f);
+  Walk({-3, 0, 0}, 60);
+  EXPECT_LT(plank->localPosition.y, 1.8f);
+  EXPECT_NEAR(crate->localPosition.z, -0.655f, 0.01f);
+}
+
+// Standing still repeats the last move's answer only while nothing it could meet has changed.
+TEST_F(CharacterControllerTest, AStandingCapsuleNoticesWhatChangesUnderIt) {
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const std::vector<Case> cases = {
+      {"the floor switched off", [] { Engine::Get().Find("Floor")->GetComponent<BoxCollider>()->SetEnabled(false); }},
+      {"the floor moved down", [] { Engine::Get().Find("Floor")->localPosition.y -= 0.5f; }},
+      {"the floor's layer ignored", [] { PhysicsWorld::Get().IgnoreLayerCollision(0, 7); }},
+      {"the floor made thinner", [] { Engine::Get().Find("Floor")->GetComponent<BoxCollider>()->size.y = 0.2f; }},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    Walk({0, 0, 0}, 10);
+    ASSERT_TRUE(cc->isGrounded()) << c.what;
+    c.change();
+    Walk({0, 0, 0}, 20);
+    EXPECT_LT(player->localPosition.y, -0.05f) << c.what;
+  }
 }
 
 TEST_F(CharacterControllerTest, WalkingIntoAWallSlidesAlongIt) {

@@ -49,6 +49,29 @@ TEST_F(TriggerTest, EnterOnceStayEveryStepExitOnLeave) {
   EXPECT_EQ(moverLog->Changes(), (Seq{"enter:Zone", "exit:Zone", "enter:Zone"}));
 }
 
+// Once both have rested together, a move or a new size of either one is still seen.
+TEST_F(TriggerTest, AfterRestingTogetherAMoveOrANewSizeOfEitherIsSeen) {
+  mover->localPosition = {0.5f, 0, 0};
+  Frames(30);
+  zone->localPosition = {10, 0, 0};  // the volume leaves
+  Frames(3);
+  zone->localPosition = {0, 0, 0};
+  Frames(30);
+  mover->localPosition = {1.3f, 0, 0};  // just outside
+  Frames(30);
+  mover->GetComponent<BoxCollider>()->size = {1, 1, 1};  // grown into the volume where it rests
+  Frames(3);
+  EXPECT_EQ(zoneLog->Changes(), (Seq{"enter:Mover", "exit:Mover", "enter:Mover", "exit:Mover", "enter:Mover"}));
+}
+
+TEST_F(TriggerTest, AStayReachesWhicheverSideListens) {
+  Box("Quiet", {0, 0, 10}, {2, 2, 2}, 0, true);  // a volume nobody on its object listens to
+  mover->localPosition = {0, 0, 10};
+  Frames(30);
+  EXPECT_EQ(moverLog->Count("enter:Quiet"), 1);
+  EXPECT_EQ(moverLog->Count("stay:Quiet"), 24);
+}
+
 TEST_F(TriggerTest, NarrowPhaseDecidesNotBounds) {
   // A rotated thin slab whose bounds cover the zone's corner but whose shape does not.
   mover->localPosition = {1.6f, 1.6f, 0};

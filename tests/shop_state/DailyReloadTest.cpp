@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shop_state/GlobalVariables.h"
+#include "shop_state/SFXHandler.h"
 #include "shop_state/SaveGameData.h"
 #include "shop_state/ShopVariable.h"
 #include "ShopTestSupport.h"
@@ -49,6 +50,23 @@ TEST(DailyReload, HubsRebindShopStartsClosedStaticsKeepSavedValues) {
   EXPECT_FALSE(Shown("giveName"));
   EXPECT_EQ(LabelText("balanceText"), "250.00$");
   EXPECT_TRUE(h.Errors().empty()) << h.Errors().front();
+}
+
+// The clips are synthesised once a process: a new day, or a new run, plays the same ones.
+TEST(DailyReload, SceneLoadsShareOneSetOfSoundClips) {
+  auto clipsOfScene = [] {
+    SFXHandler* sfx = eng::E().FindObjectOfType<SFXHandler>();
+    return sfx ? sfx->clips : std::vector<eng::ClipPtr>{};
+  };
+  Harness h(ReturningPlayer());
+  ASSERT_TRUE(h.Start()) << h.error;
+  const std::vector<eng::ClipPtr> first = clipsOfScene();
+  ASSERT_EQ(first.size(), 24u);
+  for (const eng::ClipPtr& c : first) EXPECT_FALSE(c->samples.empty()) << c->name;
+  ASSERT_TRUE(h.Reload()) << h.error;
+  EXPECT_EQ(clipsOfScene(), first);
+  ASSERT_TRUE(h.Start()) << h.error;
+  EXPECT_EQ(clipsOfScene(), first);
 }
 
 TEST(DailyReload, BlankWaitsThreeSecondsStartWaitsOne) {
