@@ -97,8 +97,7 @@ TEST(PriceDialog, AnAcceptedPriceIsWrittenToEverySlotSavedAndShownAgain) {
   SettleFill(h);
   // The fill of an empty bar asks for its price.
   ASSERT_TRUE(DialogOpen());
-  Hub().GlobalBoxData->DropObjectStart();
-  h.Wait(1.5f);
+  DropBeside(h);
   ASSERT_TRUE(h.Press("ClosePrice"));
   EXPECT_FALSE(DialogOpen());
 

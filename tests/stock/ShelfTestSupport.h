@@ -73,13 +73,20 @@ inline void SettleFill(Harness& h) {
   h.Wait(0.5f);
 }
 
+// Sets the carried box down beside the player, where it stands in no later aim at the unit.
+inline void DropBeside(Harness& h) {
+  h.AimAt(eng::E().Find("Player")->position() + glm::vec3(-1.5f, 0.0f, 0.5f));
+  h.Frames(1);
+  Hub().GlobalBoxData->DropObjectStart();
+  h.Wait(1.5f);
+}
+
 // A bar holding `amount` of the item, filled by a carried box that is then dropped again.
 inline void Stocked(Harness& h, ShelfData& bar, const std::string& item, int amount) {
   Carry(h, item, amount);
   ASSERT_TRUE(PressFill(h, bar)) << h.error;
   SettleFill(h);
-  Hub().GlobalBoxData->DropObjectStart();
-  h.Wait(1.5f);
+  DropBeside(h);
 }
 
 inline std::vector<std::string> ShelfKeys(const std::string& unitId) {
