@@ -13,6 +13,8 @@ class Button;
 class ModalScreen : public Behaviour<ModalScreen> {
  public:
   Ref<Button> closeButton;
+
+  void Awake() override;  // tracked by the UI module, which asks for a shown one every frame
 };
 
 }  // namespace eng

@@ -76,6 +76,13 @@ void UiModule::Input() {
 }
 
 ModalScreen* UiModule::TopModal() const {
+  // Walking the whole UI each frame is dear; with no modal screen shown there is nothing to find.
+  std::erase_if(modals_, [](const Ref<ModalScreen>& r) { return !r; });
+  const bool anyShown = std::any_of(modals_.begin(), modals_.end(), [](const Ref<ModalScreen>& r) {
+    const ModalScreen* m = r.get();
+    return m->enabled() && !m->IsDestroyed() && m->gameObject()->activeInHierarchy();
+  });
+  if (!anyShown) return nullptr;
   const auto list = DrawList();
   for (auto it = list.rbegin(); it != list.rend(); ++it)
     if (ModalScreen* m = Enabled<ModalScreen>(it->object)) return m;
@@ -92,6 +99,7 @@ void UiModule::OnSceneUnloaded() {
 void UiModule::Track(Canvas* c) { canvases_.emplace_back(c); }
 void UiModule::Track(ContentList* l) { lists_.emplace_back(l); }
 void UiModule::Track(ScrollView* s) { scrolls_.emplace_back(s); }
+void UiModule::Track(ModalScreen* m) { modals_.emplace_back(m); }
 
 void UiModule::LateFrame() {
   std::erase_if(lists_, [](const Ref<ContentList>& r) { return !r; });

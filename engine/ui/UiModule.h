@@ -75,6 +75,7 @@ class UiModule : public Module {
   void Track(Canvas* c);
   void Track(ContentList* l);
   void Track(ScrollView* s);
+  void Track(ModalScreen* m);
 
   InputField* focused() const;
   void SetFocus(InputField* field);    // ends the edit of the field focused before
@@ -102,6 +103,7 @@ class UiModule : public Module {
   mutable std::vector<Ref<Canvas>> canvases_;
   std::vector<Ref<ContentList>> lists_;
   std::vector<Ref<ScrollView>> scrolls_;
+  mutable std::vector<Ref<ModalScreen>> modals_;
 };
 
 }  // namespace eng
