@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "StockedUnitsSave.h"
 #include "content/harness/Harness.h"
 #include "customers/NPC.h"
 #include "customers/NPC_Spawner.h"
@@ -29,23 +30,7 @@ void WriteStockedShop(const fs::path& dir, int units) {
   SaveStore::Save("Tutorial", false);
   SaveStore::Save("ShopExpanded", true);
   SaveStore::Save("ShopExpandedLV2", true);
-  std::vector<std::string> ids;
-  for (int i = 0; i < units; ++i) {
-    const bool shelving = i % 2 == 0;
-    const std::string id = eng::NewGuid();
-    ids.push_back(id);
-    SaveStore::Save(id + "myType", std::string(shelving ? "Shelving - Prefab" : "Shelf - Single"));
-    SaveStore::Save(id + "pos", glm::vec3(-4.5f + float(i % 8) * 2.1f, 0.0f, 1.5f - float(i / 8) * 3.0f));
-    SaveStore::Save(id + "rot", glm::quat(1, 0, 0, 0));
-    const int bars = shelving ? 6 : 3, slots = shelving ? 6 : 5;
-    for (int b = 0; b < bars; ++b)
-      for (int s = 0; s < slots; ++s) {
-        const std::string key = id + "B" + std::to_string(b) + "S" + std::to_string(s);
-        SaveStore::Save(key, std::string("Cookies"), "shelfSlot.es3");
-        SaveStore::Save(key + "_currentPrice", 2.5f, "shelfSlot.es3");
-      }
-  }
-  SaveStore::Save("shelfData", ids);
+  SaveStockedUnits(units, [](int i) { return glm::vec3(-4.5f + float(i % 8) * 2.1f, 0.0f, 1.5f - float(i / 8) * 3.0f); });
   SaveStore::CloseAll();
 }
 
