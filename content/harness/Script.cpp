@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/ads/AdService.h"
+#include "engine/save/SaveStore.h"
 
 namespace {
 
@@ -167,6 +168,10 @@ struct Runner {
       out << Line(h.State()) << "\n";
     } else if (c == "keys") {
       if (!Args(t, 0, 1)) return false;
+      if (t.size() > 1 && !eng::SaveStore::IsFileName(t[1])) {
+        why = "keys: \"" + t[1] + "\" is not a save file name";
+        return false;
+      }
       out << Line(h.Keys(t.size() > 1 ? t[1] : std::string())) << "\n";
     } else if (c == "reload") {
       if (!Args(t, 0, 0)) return false;

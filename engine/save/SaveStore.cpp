@@ -233,10 +233,8 @@ bool IsPassing(int rc) {
 // Waiting longer for a file another process holds only stalls the game: it is reported instead.
 constexpr int kBusyTimeoutMs = 100;
 
-// File names are plain names inside the save folder.
 bool ValidName(const std::string& file) {
-  if (file.empty() || file == "." || file == ".." || file.find_first_of("/\\") != std::string::npos ||
-      file.find('\0') != std::string::npos) {
+  if (!SaveStore::IsFileName(file)) {
     Log::Error("Save store: \"" + file + "\" is not a valid save file name");
     return false;
   }
@@ -638,6 +636,12 @@ bool SaveStore::KeyExists(const std::string& key, const std::string& file) {
   if (!ValidName(file)) return false;
   Db* d = Open(file, false);
   return d && d->values.count(key) > 0;
+}
+
+// File names are plain names inside the save folder.
+bool SaveStore::IsFileName(const std::string& file) {
+  return !file.empty() && file != "." && file != ".." && file.find_first_of("/\\") == std::string::npos &&
+         file.find('\0') == std::string::npos;
 }
 
 bool SaveStore::FileExists(const std::string& file) {

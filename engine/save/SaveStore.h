@@ -65,6 +65,8 @@ class SaveStore {
   static bool KeyExists(const std::string& key);
   static bool KeyExists(const std::string& key, const std::string& file);
   static bool FileExists(const std::string& file);
+  // A plain name inside the save folder: not empty, ".", "..", and no "/", "\\" or NUL.
+  static bool IsFileName(const std::string& file);
   static void DeleteKey(const std::string& key);
   static void DeleteKey(const std::string& key, const std::string& file);
   static std::vector<std::string> GetKeys(const std::string& file);  // a copy, in key order

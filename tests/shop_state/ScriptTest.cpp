@@ -74,6 +74,7 @@ TEST(Script, BadLinesStopWithTheirNumber) {
       {"aim BoxSpawn 9\n", "script line 1: aim: 4 objects named BoxSpawn*, no index 9"},
       {"axis Sideways 1\n", "script line 1: axis: no virtual axis named Sideways"},
       {"teleport 1 2\n", "script line 1: teleport takes 3 arguments"},
+      {"keys ../SaveFile.es3\n", "script line 1: keys: \"../SaveFile.es3\" is not a save file name"},
       {"teleport 1 2 x\n", "script line 1: teleport needs three numbers"},
       {"type \"ShopNameInput Hi\n", "script line 1: an unclosed quote"},
       {"state extra\n", "script line 1: state takes 0 arguments"},
