@@ -23,30 +23,6 @@ namespace fs = std::filesystem;
 using eng::SaveStore;
 using Clock = std::chrono::steady_clock;
 
-// Shelvings and single shelves by turns in rows over the expanded shop, every slot stocked.
-void WriteStockedShop(const fs::path& dir, int units) {
-  eng::Engine::Reset().log.echo = false;
-  SaveStore::SetFolder(dir);
-  SaveStore::Save("Tutorial", false);
-  SaveStore::Save("ShopExpanded", true);
-  SaveStore::Save("ShopExpandedLV2", true);
-  SaveStockedUnits(units, [](int i) { return glm::vec3(-4.5f + float(i % 8) * 2.1f, 0.0f, 1.5f - float(i / 8) * 3.0f); });
-  SaveStore::CloseAll();
-}
-
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "cs-customer-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    path = pattern;
-  }
-  ~TempDir() {
-    SaveStore::CloseAll();
-    fs::remove_all(path);
-  }
-};
-
 std::vector<NPC*> Customers() {
   std::vector<NPC*> out;
   for (NPC* c : eng::E().FindObjectsOfType<NPC>(false))

@@ -1,11 +1,14 @@
 // The shop scene's frame costs: one frame of game logic and physics with a pile of delivered
-// boxes beside the standing player (target 0.3 ms), and headless hours of the shop (targets:
+// boxes beside the standing player and one with 40 full shelf units (target 0.3 ms each), and
+// headless hours of the shop (targets:
 // 3,000 times real time empty, 2,000 times with the pile).
 #include <benchmark/benchmark.h>
 
+#include "StockedUnitsSave.h"
 #include "content/harness/Harness.h"
 #include "engine/physics/Rigidbody.h"
 #include "shop_state/GlobalVariables.h"
+#include "stock/ShelfDataHolder.h"
 #include "stock/SpawnBox.h"
 
 namespace {
@@ -52,7 +55,19 @@ void BM_ShopFrameWithPile(benchmark::State& state) {
 }
 BENCHMARK(BM_ShopFrameWithPile)->Arg(200)->Iterations(3000)->Unit(benchmark::kMillisecond);
 
-// The frame of a shop with 40 shelf units full of items belongs here once the shelves exist.
+// The expanded shop with 40 shelf units full of items (1,020 stocked slots), the player standing.
+void BM_ShopFrameWithFullShelves(benchmark::State& state) {
+  TempDir dir;
+  WriteStockedShop(dir.path, 40);
+  HarnessOptions o = ReturningPlayer();
+  o.saveDir = dir.path;
+  Harness h(o);
+  if (!StartShop(h, state)) return;
+  h.Wait(1.0f);  // the units restore their slots 0.2 s in
+  for (auto _ : state) eng::E().Frame(kFrame);
+  state.counters["units"] = double(eng::E().FindObjectsOfType<ShelfDataHolder>(false).size());
+}
+BENCHMARK(BM_ShopFrameWithFullShelves)->Iterations(3000)->Unit(benchmark::kMillisecond);
 
 // A day's scene load: the old scene torn down, the new one built and woken.
 void BM_ShopSceneLoad(benchmark::State& state) {
