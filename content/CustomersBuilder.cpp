@@ -15,7 +15,6 @@
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "shop_state/GlobalVariables.h"
 #include "shop_state/ShopVariable.h"

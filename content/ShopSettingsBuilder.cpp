@@ -9,7 +9,6 @@
 #include "engine/audio/BackgroundMusic.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "shop_state/FPS.h"

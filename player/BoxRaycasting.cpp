@@ -1,7 +1,5 @@
 #include "player/BoxRaycasting.h"
 
-#include <algorithm>
-
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
@@ -26,22 +24,18 @@ eng::Routine BoxRaycasting::EnableCollider() {
 }
 
 void BoxRaycasting::OnTriggerEnter(eng::Collider& other) {
-  const eng::Ref<eng::Collider> ref(&other);
-  if (std::find(contacts.begin(), contacts.end(), ref) == contacts.end()) contacts.push_back(ref);
+  contacts.Enter(other);
   colliding = true;
 }
 
 void BoxRaycasting::OnTriggerExit(eng::Collider& other) {
-  const eng::Ref<eng::Collider> ref(&other);
-  std::erase(contacts, ref);
+  contacts.Exit(other);
   colliding = !contacts.empty();
 }
 
 // A contact torn down or switched off may not have reported its exit yet.
 void BoxRaycasting::PruneContacts() {
-  std::erase_if(contacts, [](const eng::Ref<eng::Collider>& c) {
-    return !c || c->IsDestroyed() || !c->isActiveAndEnabled() || c->gameObject()->IsDestroyed();
-  });
+  contacts.Prune();
   colliding = !contacts.empty();
 }
 

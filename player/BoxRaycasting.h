@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/ContactSet.h"
 
 namespace eng {
 class BoxCollider;
@@ -19,7 +20,7 @@ class BoxRaycasting : public eng::Behaviour<BoxRaycasting> {
   static constexpr float kFollowSeconds = 0.1f;
 
   bool colliding = false;  // the ghost touches something
-  std::vector<eng::Ref<eng::Collider>> contacts;
+  eng::ContactSet contacts;
   eng::Ref<eng::BoxCollider> myCollider;
   std::vector<eng::Ref<eng::MeshRenderer>> boxRenderers;  // the ghost's visible parts (template)
 

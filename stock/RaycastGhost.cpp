@@ -1,7 +1,5 @@
 #include "stock/RaycastGhost.h"
 
-#include <algorithm>
-
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
@@ -50,21 +48,18 @@ glm::vec3 RaycastGhost::CalculateGridPosition(const glm::vec3& hitPoint) {
 }
 
 void RaycastGhost::OnTriggerEnter(eng::Collider& other) {
-  const eng::Ref<eng::Collider> r(&other);
-  if (std::find(contacts.begin(), contacts.end(), r) == contacts.end()) contacts.push_back(r);
+  contacts.Enter(other);
   colliding = true;
 }
 
 void RaycastGhost::OnTriggerExit(eng::Collider& other) {
-  std::erase(contacts, eng::Ref<eng::Collider>(&other));
+  contacts.Exit(other);
   colliding = !contacts.empty();
 }
 
 // A contact torn down or switched off may not have reported its exit yet.
 void RaycastGhost::PruneContacts() {
-  std::erase_if(contacts, [](const eng::Ref<eng::Collider>& c) {
-    return !c || c->IsDestroyed() || !c->isActiveAndEnabled() || c->gameObject()->IsDestroyed();
-  });
+  contacts.Prune();
   colliding = !contacts.empty();
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/ContactSet.h"
 
 namespace eng {
 class BoxCollider;
@@ -29,7 +30,7 @@ class RaycastGhost : public eng::Behaviour<RaycastGhost> {
   std::array<eng::Color, 2> materials;  // [0] the invalid look, [1] the valid look
   float Speed = kFollowSeconds;         // the glide to a new cell
   bool colliding = false;
-  std::vector<eng::Ref<eng::Collider>> contacts;
+  eng::ContactSet contacts;
   eng::Ref<eng::BoxCollider> myCollider;  // the trigger, switched on 0.1 s after the first frame
   eng::ObjRef myType;                     // the fixture template placed by Place
   eng::Ref<GridOnGround> gridComponent;

@@ -30,6 +30,19 @@ bool Listed(const std::string& id) {
   return std::find(l.begin(), l.end(), id) != l.end();
 }
 
+// From beside the bin, picks up the one stock box and drops it aiming at `aim` (relative to the bin).
+void ThrowFromBesideTheBin(Harness& h, const glm::vec3& aim) {
+  const glm::vec3 bin = eng::E().Find("TrashBin")->position();
+  ASSERT_TRUE(h.Teleport(bin + glm::vec3(2.3f, 0.0f, 1.2f)));
+  h.Frames(2);
+  ASSERT_TRUE(h.Aim("StockBox")) << h.error;
+  h.Frames(1);
+  ASSERT_TRUE(h.Press("pickupButton")) << h.error;
+  ASSERT_TRUE(h.AimAt(bin + aim));
+  h.Wait(0.3f);
+  ASSERT_TRUE(h.Press("dropButton")) << h.error;
+}
+
 }  // namespace
 
 TEST(BoxDisposal, DeletesTheBoxsKeysInBothFilesAndNothingElse) {
@@ -128,15 +141,8 @@ TEST(BoxDisposal, ThrownIntoTheBinItGoesOnlyAfterItLands) {
   BoxDataHolder* box = DeliverBox("Cola", 2, {-3.6f, 0.4f, 2.0f});
   const std::string id = box->UniqueID;
   h.Wait(1.0f);
-  const glm::vec3 bin = eng::E().Find("TrashBin")->position();
-  ASSERT_TRUE(h.Teleport(bin + glm::vec3(2.3f, 0.0f, 1.2f)));
-  h.Frames(2);
-  ASSERT_TRUE(h.Aim("StockBox")) << h.error;
-  h.Frames(1);
-  ASSERT_TRUE(h.Press("pickupButton")) << h.error;
-  ASSERT_TRUE(h.AimAt(bin + glm::vec3(0.0f, 0.8f, 0.0f)));
-  h.Wait(0.3f);
-  ASSERT_TRUE(h.Press("dropButton")) << h.error;
+  ThrowFromBesideTheBin(h, {0.0f, 0.8f, 0.0f});
+  if (HasFatalFailure()) return;
   bool seenWhileHeld = false;
   for (int i = 0; i < 300 && FindBox(id); ++i) {
     h.Frames(1);
@@ -159,16 +165,9 @@ TEST(BoxDisposal, ABoxPushedIntoTheZoneStays) {
     BoxDataHolder* box = DeliverBox("Cola", 2, {-3.6f, 0.4f, 2.0f});
     const std::string id = box->UniqueID;
     h.Wait(1.0f);
-    const glm::vec3 bin = eng::E().Find("TrashBin")->position();
     if (droppedFirst) {
-      ASSERT_TRUE(h.Teleport(bin + glm::vec3(2.3f, 0.0f, 1.2f)));
-      h.Frames(2);
-      ASSERT_TRUE(h.Aim("StockBox")) << h.error;
-      h.Frames(1);
-      ASSERT_TRUE(h.Press("pickupButton")) << h.error;
-      ASSERT_TRUE(h.AimAt(bin + glm::vec3(1.4f, 0.0f, 0.0f)));
-      h.Wait(0.3f);
-      ASSERT_TRUE(h.Press("dropButton")) << h.error;
+      ThrowFromBesideTheBin(h, {1.4f, 0.0f, 0.0f});
+      if (HasFatalFailure()) return;
       h.Wait(3.0f);
       ASSERT_FALSE(box->dropObjectListener->enabled()) << "at rest";
     }
