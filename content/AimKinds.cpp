@@ -14,6 +14,7 @@
 //   box.use = [](eng::Component& c) { static_cast<BoxDataHolder&>(c).PickUp(); };
 //   Raycasting::kinds[Raycasting::kStockBox] = box;
 #include "content/ShopScene.h"
+#include "customers/SideCashier.h"
 #include "player/Raycasting.h"
 #include "stock/BigBoxDataHolder.h"
 #include "stock/BoxDataHolder.h"
@@ -56,6 +57,11 @@ void RegisterAimKinds() {
   AimKind tag = AimKind::Of<ChangeItemPrice>();
   tag.use = [](eng::Component& c) { static_cast<ChangeItemPrice&>(c).CallChange(); };
   Raycasting::kinds[Raycasting::kPriceTag] = tag;
+
+  AimKind cashier = AimKind::Of<SideCashier>();
+  cashier.use = [](eng::Component& c) { static_cast<SideCashier&>(c).MoveShelf(); };
+  cashier.destroy = [](eng::Component& c) { static_cast<SideCashier&>(c).DestroyShelf(); };
+  Raycasting::kinds[Raycasting::kSideCashier] = cashier;
 }
 
 }  // namespace content

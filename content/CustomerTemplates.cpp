@@ -1,8 +1,8 @@
 // The customer templates "Customer A" .. "Customer D": low-poly people of several heights and
 // colours, each standing on its origin facing +Z, with a capsule collider (tag "NPC"), a nav
 // agent, an animator whose states pose the limbs (CustomerPose), hair styles to choose from, a
-// hand anchor, a middle point at the waist and a basket (hidden until the entrance) with its
-// item places.
+// hand anchor, a middle point at the waist, a basket (hidden until the entrance) with its item
+// places and a paper bag (hidden until it has paid at a side cashier).
 #include <string>
 #include <vector>
 
@@ -140,6 +140,11 @@ void BuildCustomer(const Look& l) {
   npc->MiddlePoint = AddPoint(body, "MiddlePoint", {0.0f, 1.0f, 0.0f})->self();
   npc->NPC_Hand = AddPoint(shoulderR, "NPC_Hand", {0.0f, -0.64f, 0.05f})->self();
   npc->Basket = BuildBasket(shoulderL, npc)->self();
+  // The paper bag of a customer who has paid at a side cashier.
+  eng::GameObject* bag = Part(shoulderR, "Bag", eng::Primitive::Box, {0.0f, -0.82f, 0.05f}, {0.22f, 0.28f, 0.14f},
+                              Rgb(0.72f, 0.56f, 0.38f));
+  bag->SetActive(false);
+  npc->Bag = bag->self();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "content/Templates.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "customers/SideCashier.h"
 #include "stock/BigBoxDataHolder.h"
 #include "stock/ShelfDataHolder.h"
 
@@ -43,16 +44,20 @@ void BuildFurnitureBoxTemplates() {
   }
 }
 
-// The fixture in each box, by the template name of its unit. The side cashier and the vending
-// machine have no fixture yet: their boxes cannot be unpacked.
+// The fixture in each box, by the template name of its fixture. The vending machine has no
+// fixture yet: its box cannot be unpacked.
 void LinkFurnitureGhosts() {
   eng::Engine& e = eng::E();
-  const char* const units[][2] = {{"Shelf-Single", "Shelf - Single"}, {"Fridge", "Fridge"}, {"Freezer", "Freezer"}};
+  const char* const units[][2] = {
+      {"Shelf-Single", "Shelf - Single"}, {"Fridge", "Fridge"}, {"Freezer", "Freezer"}, {"SideCashier", "SideCashier"}};
   for (const auto& [type, unitName] : units) {
     eng::GameObject* box = e.FindTemplate(std::string("FurnitureBox ") + type);
     eng::GameObject* unit = e.FindTemplate(unitName);
-    const ShelfDataHolder* holder = unit ? unit->GetComponent<ShelfDataHolder>() : nullptr;
-    if (box && holder) box->GetComponent<BigBoxDataHolder>()->myPrefabType = holder->myType;
+    if (!box || !unit) continue;
+    eng::ObjRef ghost;
+    if (const ShelfDataHolder* holder = unit->GetComponent<ShelfDataHolder>()) ghost = holder->myType;
+    if (const SideCashier* cashier = unit->GetComponent<SideCashier>()) ghost = cashier->myType;
+    if (ghost) box->GetComponent<BigBoxDataHolder>()->myPrefabType = ghost;
   }
 }
 

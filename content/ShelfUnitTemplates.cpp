@@ -178,29 +178,6 @@ void AddBar(eng::GameObject* unit, ShelfDataHolder* holder, Activator* act, cons
   for (const eng::ObjRef& s : data->slots) s->GetComponent<SlotData>()->myPriceSetParent01 = tag;
 }
 
-// The placement ghost: a see-through block of the unit's size in its invalid (red) or valid
-// (green) look, hidden until it first stands on the aimed cell. Its trigger is a little smaller
-// than the unit and clear of the floor, so the floor and a wall it stands flush against are no
-// contact.
-eng::GameObject* BuildGhost(const UnitSpec& u, eng::GameObject* unit) {
-  eng::GameObject* ghost = eng::E().CreateTemplate(u.name);
-  ghost->layer = Raycasting::kIgnoreRaycast;
-  auto* body = ghost->AddComponent<eng::MeshRenderer>(eng::Primitive::Box, kGhostValid, u.size,
-                                                      glm::vec3(0.0f, u.size.y * 0.5f, 0.0f));
-  body->castShadows = false;
-  body->SetEnabled(false);
-  auto* trigger = ghost->AddComponent<eng::BoxCollider>();
-  trigger->isTrigger = true;
-  trigger->size = u.size - glm::vec3(0.04f, 0.06f, 0.04f);
-  trigger->center = {0.0f, u.size.y * 0.5f + 0.03f, 0.0f};
-  trigger->SetEnabled(false);
-  auto* rc = ghost->AddComponent<RaycastGhost>();
-  rc->myRenderers = {body};
-  rc->materials = {kGhostInvalid, kGhostValid};
-  rc->myType = unit->self();
-  return ghost;
-}
-
 void BuildUnit(const UnitSpec& u) {
   eng::GameObject* unit = eng::E().CreateTemplate(u.name);
   unit->layer = Raycasting::kShelfUnit;
@@ -254,6 +231,29 @@ void BuildDust() {
 
 }  // namespace
 
+// The placement ghost: a see-through block of the fixture's size in its invalid (red) or valid
+// (green) look, hidden until it first stands on the aimed cell. Its trigger is a little smaller
+// than the fixture and clear of the floor, so the floor and a wall it stands flush against are no
+// contact.
+eng::GameObject* BuildPlacementGhost(const std::string& name, glm::vec3 size, eng::GameObject* fixture) {
+  eng::GameObject* ghost = eng::E().CreateTemplate(name);
+  ghost->layer = Raycasting::kIgnoreRaycast;
+  auto* body = ghost->AddComponent<eng::MeshRenderer>(eng::Primitive::Box, kGhostValid, size,
+                                                      glm::vec3(0.0f, size.y * 0.5f, 0.0f));
+  body->castShadows = false;
+  body->SetEnabled(false);
+  auto* trigger = ghost->AddComponent<eng::BoxCollider>();
+  trigger->isTrigger = true;
+  trigger->size = size - glm::vec3(0.04f, 0.06f, 0.04f);
+  trigger->center = {0.0f, size.y * 0.5f + 0.03f, 0.0f};
+  trigger->SetEnabled(false);
+  auto* rc = ghost->AddComponent<RaycastGhost>();
+  rc->myRenderers = {body};
+  rc->materials = {kGhostInvalid, kGhostValid};
+  rc->myType = fixture->self();
+  return ghost;
+}
+
 void BuildShelfUnitTemplates() {
   eng::Engine& e = eng::E();
   if (e.FindTemplate("Dust")) return;  // this engine has them
@@ -265,7 +265,7 @@ void BuildShelfUnitTemplates() {
     }
   for (const UnitSpec& u : built) {
     eng::GameObject* unit = e.FindTemplate(u.name);
-    unit->GetComponent<ShelfDataHolder>()->myType = BuildGhost(u, unit)->self();
+    unit->GetComponent<ShelfDataHolder>()->myType = BuildPlacementGhost(u.name, u.size, unit)->self();
   }
   BuildDust();
 }

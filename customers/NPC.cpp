@@ -6,6 +6,7 @@
 #include "customers/CheckoutChoice.h"
 #include "customers/PickBand.h"
 #include "customers/SellData.h"
+#include "customers/SideCashier.h"
 #include "customers/ShopItemGiver.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -277,9 +278,14 @@ void NPC::Release(SlotData& slot) {
 void NPC::GoToCheckout() {
   ShopVariable* shop = Shop();
   const bool sides = shop && !shop->CurrentSideCashiers.empty();
-  // Both registers come later; until then every way ends at the stand-in.
-  (void)customers::ChooseCheckout(sides, shop && shop->currentlyCashierMode, false);
+  const customers::Checkout to =
+      customers::ChooseCheckout(sides, shop && shop->currentlyCashierMode, ShopVariable::MainRegisterBusy());
   phase = "toCheckout";
+  if (to == customers::Checkout::Side) {
+    StartRoutine(FindSide());
+    return;
+  }
+  // The main register comes later; until then its way ends at the stand-in.
   StartRoutine(PayNothing());
 }
 
@@ -288,6 +294,12 @@ eng::Routine NPC::PayNothing() {
   if (ShopVariable* shop = Shop(); shop && counted) --shop->CurrentPeopleInside;
   counted = false;
   co_await eng::NextFrame{};
+  WalkOut();
+}
+
+void NPC::WalkOut() {
+  if (ShopVariable* shop = Shop(); shop && counted) --shop->CurrentPeopleInside;
+  counted = false;
   phase = "leaving";
   ShopVariable* shop = Shop();
   SetTarget(shop && !shop->LeaveWaypoints.empty() ? shop->LeaveWaypoints.front() : eng::ObjRef{});
@@ -300,6 +312,7 @@ void NPC::OnDestroy() {
     if (SlotData* s = r.get()) Release(*s);
   if (ShopVariable* shop = Shop(); shop && counted) --shop->CurrentPeopleInside;
   counted = false;
+  if (SideCashier* s = currentSideCashier.get(); s && s->claimant.get() == this) s->EndSale();
 }
 
 const eng::MethodTable* NPC::Methods() const {

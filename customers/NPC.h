@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "shop_state/Money.h"
 
 namespace eng {
 class Animator;
@@ -15,6 +16,7 @@ class AudioSource;
 class NavMeshAgent;
 }  // namespace eng
 
+class SideCashier;
 class SlotData;
 
 class NPC : public eng::Behaviour<NPC> {
@@ -58,15 +60,20 @@ class NPC : public eng::Behaviour<NPC> {
   bool blockMe = false;
   std::vector<eng::Ref<SlotData>> shopitemsToRemove;
   eng::RoutineId getItemRoutine = 0;
+  eng::ObjRef Bag;                          // shown once it has paid at a side cashier
+  eng::Ref<SideCashier> currentSideCashier;  // where it pays, or queues to pay
+  money::Cents automaticValue = 0;          // the side cashier's running sum of its sale
 
   // What the customer is doing, for the harness: "toWindow", "atWindow", "looking", "waiting",
-  // "shopping", "picking", "toCheckout", "leaving".
+  // "shopping", "picking", "toCheckout", "toSideCashier", "sideQueue", "sideServed", "leaving".
   std::string phase = "created";
   bool counted = false;  // in ShopVariable::CurrentPeopleInside
 
   void Kill();
   void NPCKiller() { Kill(); }
   void GetItem();
+  // The end of the shopping walk: to the register or to a side cashier.
+  void GoToCheckout();
   // Arrived: within kArrival of the agent's target (false without one).
   bool Arrived() const;
 
@@ -86,6 +93,14 @@ class NPC : public eng::Behaviour<NPC> {
   void FaceWindow();
   void Take(SlotData& slot);
   void Release(SlotData& slot);
-  void GoToCheckout();
+  void WalkOut();
+  // At a side cashier: claim one or queue at the first, be served, leave.
+  eng::Routine FindSide();
+  eng::Routine ContinueEmployee();
+  eng::Routine KillCashier();
+  void ClaimSide(SideCashier& station);
+  bool AtSideCashier() const;
+  void FinishEmployeeSale(SideCashier& station);
+  void StartVendingVisit();
   int WindowSpot() const;
 };

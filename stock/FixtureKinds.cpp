@@ -1,6 +1,7 @@
 // The placed-fixture classes the spawner knows, tried by template name in this order: the side
 // cashier ("SideCashier"), the vending machine ("VendingMachine"), then the shelf unit (empty
 // mark: every other name). Each class adds its entry here as it lands.
+#include "customers/SideCashier.h"
 #include "stock/ShelfDataHolder.h"
 #include "stock/SpawnBox.h"
 
@@ -18,6 +19,19 @@ FixtureKind ShelfUnitKind() {
   return k;
 }
 
+FixtureKind SideCashierKind() {
+  FixtureKind k;
+  k.nameMark = "SideCashier";
+  k.present = [](const eng::GameObject& g) { return g.GetComponent<SideCashier>() != nullptr; };
+  k.markNew = [](eng::GameObject& g, const std::string& id) {
+    SideCashier* s = g.GetComponent<SideCashier>();
+    s->Instiated = true;
+    s->UniqueID = id;
+  };
+  k.saveObjectData = [](eng::GameObject& g) { g.GetComponent<SideCashier>()->SaveObjectData(); };
+  return k;
+}
+
 }  // namespace
 
-SpawnBox::SpawnBox() : fixtureKinds{ShelfUnitKind()} {}
+SpawnBox::SpawnBox() : fixtureKinds{SideCashierKind(), ShelfUnitKind()} {}

@@ -144,9 +144,17 @@ void SpawnBox::SpawnCustomShelf(eng::GameObject* finalObj) {
   eng::Engine& e = eng::E();
   if (g->rearrangeItem) {
     eng::GameObject* moved = g->instanceMove.get();
-    const FixtureKind* kind = moved ? KindFor(*finalObj, *moved) : nullptr;
+    if (!moved || moved->IsDestroyed()) {
+      // Gone while its ghost was out: nothing is left to place or save, and build mode ends.
+      eng::Log::Error("SpawnBox: the moved fixture is gone; its ghost is removed and nothing saved");
+      e.Destroy(ghost);
+      g->raycastGhost = {};
+      EndBuildMode();
+      return;
+    }
+    const FixtureKind* kind = KindFor(*finalObj, *moved);
     if (!kind) {
-      eng::Log::Error("SpawnBox: the moved fixture is gone or carries no fixture component; nothing placed");
+      eng::Log::Error("SpawnBox: the moved fixture carries no fixture component; nothing placed");
       return;
     }
     if (eng::Button* b = g->PlaceItemButton.get()) b->onClick.RemoveAllListeners();

@@ -10,6 +10,8 @@
 
 #include "content/ShopScene.h"
 #include "content/harness/CustomerState.h"
+#include "content/harness/SideCashierState.h"
+#include "customers/SideCashier.h"
 #include "content/harness/UpgradeState.h"
 #include "engine/ads/AdService.h"
 #include "engine/audio/AudioSystem.h"
@@ -105,6 +107,7 @@ json AimedId() {
   if (const BoxDataHolder* b = g->GetComponentInParent<BoxDataHolder>()) return b->UniqueID;
   if (const BigBoxDataHolder* b = g->GetComponentInParent<BigBoxDataHolder>()) return b->UniqueID;
   if (const ShelfDataHolder* u = g->GetComponentInParent<ShelfDataHolder>()) return u->UniqueID;
+  if (const SideCashier* c = g->GetComponentInParent<SideCashier>()) return c->UniqueID;
   return nullptr;
 }
 
@@ -664,6 +667,7 @@ json Harness::State() {
   s["daily"] = DayJson();
   s["customers"] = CustomersJson();
   s["spawner"] = SpawnerJson();
+  s["sideCashiers"] = SideCashiersJson();
   json basket = json::array();
   for (const eng::ObjRef& r : UpdateTotalBalance::currentBasketItems)
     if (BasketOrderData* line = r ? r->GetComponent<BasketOrderData>() : nullptr)

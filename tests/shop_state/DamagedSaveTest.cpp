@@ -91,7 +91,7 @@ TEST(DamagedSave, KindsWithoutTemplatesYetAreLoggedAndKept) {
   WriteSave(h.saveDir(), [&] {
     SaveTheRest();
     SaveStore::Save("shelfData", fixtures);
-    SaveStore::Save(fixtures[0] + "myType", std::string("SideCashier"));
+    SaveStore::Save(fixtures[0] + "myType", std::string("VendingMachine04"));
     SaveStore::Save("prefabData", Ids{"eeeeeeee-0000-4000-8000-000000000005"});
   });
   ASSERT_TRUE(h.Start()) << h.error;

@@ -1,0 +1,142 @@
+#include "customers/SideCashier.h"
+
+#include <algorithm>
+
+#include "customers/NPC.h"
+#include "customers/Occupy.h"
+#include "engine/core/Guid.h"
+#include "engine/save/SaveStore.h"
+#include "shop_state/SaveGameData.h"
+#include "shop_state/ShopVariable.h"
+#include "stock/PlayerFreeze.h"
+#include "stock/ShopFeedback.h"
+#include "stock/SpawnBox.h"
+
+using eng::SaveStore;
+
+void SideCashier::LoadAsSaved(std::string id) {
+  UniqueID = std::move(id);
+  Instiated = false;
+}
+
+void SideCashier::Start() {
+  if (ShopVariable* shop = ShopVariable::ShopGlobal.get()) shop->CurrentSideCashiers.push_back(ref());
+  if (Instiated)
+    Register();
+  else if (SaveStore::KeyExists("shelfData"))
+    Restore();
+}
+
+void SideCashier::Register() {
+  if (!eng::IsGuid(UniqueID)) {
+    eng::Log::Error("Side cashier " + gameObject()->name + ": \"" + UniqueID + "\" is no id; not saved");
+    return;
+  }
+  auto& list = SaveGameData::shelfData;
+  if (std::find(list.begin(), list.end(), UniqueID) == list.end()) list.push_back(UniqueID);
+  const eng::GameObject* ghost = myType.get();
+  SaveStore::Save(UniqueID + "myType", ghost ? ghost->name : gameObject()->name);
+  SaveObjectData();
+  SaveGameData::SaveShelfList();
+}
+
+void SideCashier::Restore() {
+  gameObject()->SetPositionAndRotation(SaveStore::LoadOr<glm::vec3>(UniqueID + "pos", glm::vec3(0.0f)),
+                                       SaveStore::LoadOr<glm::quat>(UniqueID + "rot", glm::quat(1, 0, 0, 0)));
+}
+
+void SideCashier::SaveObjectData() {
+  SaveStore::Batch batch;  // never a new place with the old turn
+  SaveStore::Save(UniqueID + "pos", gameObject()->position());
+  SaveStore::Save(UniqueID + "rot", gameObject()->rotation());
+}
+
+void SideCashier::Claim(NPC& customer) {
+  Occupied = true;
+  claimant = customer.ref();
+  scanned = 0;
+}
+
+void SideCashier::EndSale() {
+  std::vector<eng::GameObject*> gone;
+  for (const eng::ObjRef& r : ItemEmployeeSlot) {
+    eng::GameObject* spot = r.get();
+    if (!spot) continue;
+    if (Occupy* o = spot->GetComponent<Occupy>()) o->Occupied = false;
+    for (const eng::ObjRef& c : spot->children())
+      if (eng::GameObject* g = c.get()) gone.push_back(g);
+  }
+  for (const eng::ObjRef& r : EmployeeItem)  // those left in the employee's hand
+    if (eng::GameObject* g = r.get()) gone.push_back(g);
+  for (eng::GameObject* g : gone)
+    if (!g->IsDestroyed()) eng::E().Destroy(g);
+  EmployeeItem.clear();
+  Occupied = false;
+  claimant = {};
+  scanned = 0;
+}
+
+void SideCashier::MoveShelf() {
+  GlobalVariables* g = stock::Hub();
+  if (!g) return;
+  if (const ShopVariable* shop = ShopVariable::ShopGlobal.get(); shop && shop->Open) {
+    stock::Toast(kCloseShopToMove);
+    return;
+  }
+  if (g->rearrangeItem || g->buildingPlaceMode) return;
+  // While it is being destroyed a move would park a station that is about to go.
+  if (g->shelfDestroy) return;
+  g->instanceMove = gameObject()->self();
+  g->buildingPlaceMode = true;
+  g->rearrangeItem = true;
+  if (eng::GameObject* move = g->Move.get()) move->SetActive(false);
+  if (SpawnBox* spawner = g->spawnBox.get()) spawner->SpawnGhostMove(gameObject(), myType.get());
+  if (eng::GameObject* hud = g->ghostHUD.get()) hud->SetActive(true);
+}
+
+void SideCashier::DestroyShelf() {
+  GlobalVariables* g = stock::Hub();
+  if (!g || g->shelfDestroy) return;
+  if (Occupied) {  // the look-ray offers no destroy with a customer inside; this is the last guard
+    eng::Log::Info("Side cashier " + UniqueID + ": not destroyed while it serves a customer");
+    return;
+  }
+  g->shelfDestroy = true;
+  StartRoutine(DestroyShelfy());
+}
+
+eng::Routine SideCashier::DestroyShelfy() {
+  {
+    SaveStore::Batch batch;  // off the list in one commit with its kind and pose
+    if (SaveStore::KeyExists("shelfData")) SaveGameData::DeleteKeysOf(UniqueID);
+    auto& list = SaveGameData::shelfData;
+    for (auto it = std::find(list.begin(), list.end(), UniqueID); it != list.end();
+         it = std::find(list.begin(), list.end(), UniqueID)) {
+      eng::Log::Info(*it + "   THIS IS THE DELETE VALUE");
+      list.erase(it);
+    }
+    SaveGameData::SaveShelfList();
+  }
+  GlobalVariables* g = stock::Hub();
+  if (eng::GameObject* dust = g ? g->dustFXBig.get() : nullptr)
+    eng::E().Instantiate(dust, gameObject()->position(), glm::quat(1, 0, 0, 0));
+  if (SFXHandler* s = g ? g->sfxHandler.get() : nullptr) s->PlayRandomPlace();
+  stock::Toast(kDestroyed);
+  eng::Tweens::Scale(gameObject(), 0.0f, kShrinkSeconds).SetEase(eng::Ease::OutBounce);
+  co_await eng::WaitSeconds{kShrinkSeconds};
+  if ((g = stock::Hub())) g->shelfDestroy = false;
+  stock::SetPlayerControls(true);
+  stock::ShowHud(true);
+  eng::E().Destroy(gameObject());
+}
+
+void SideCashier::OnDestroy() {
+  if (ShopVariable* shop = ShopVariable::ShopGlobal.get()) std::erase(shop->CurrentSideCashiers, ref());
+}
+
+const eng::MethodTable* SideCashier::Methods() const {
+  static const eng::MethodTable table{ENG_METHOD(SideCashier, MoveShelf), ENG_METHOD(SideCashier, SaveObjectData),
+                                      ENG_METHOD(SideCashier, DestroyShelf),
+                                      ENG_METHOD_ARG(SideCashier, LoadAsSaved, std::string)};
+  return &table;
+}
