@@ -99,6 +99,7 @@ class NPC : public eng::Behaviour<NPC> {
   eng::Routine ContinueEmployee();
   eng::Routine KillCashier();
   void ClaimSide(SideCashier& station);
+  void StandStill();
   bool AtSideCashier() const;
   void FinishEmployeeSale(SideCashier& station);
   void StartVendingVisit();

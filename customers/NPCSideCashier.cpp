@@ -10,6 +10,7 @@
 #include "customers/SideCashierNPC.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "shop_state/SFXHandler.h"
 #include "shop_state/SaveGameData.h"
 #include "shop_state/ShopVariable.h"
@@ -55,6 +56,10 @@ eng::GameObject* FreeBaggingSpot(SideCashier& s) {
 
 }  // namespace
 
+void NPC::StandStill() {
+  if (eng::NavMeshAgent* agent = aiPath.get()) agent->ResetPath();
+}
+
 void NPC::ClaimSide(SideCashier& station) {
   station.Claim(*this);
   currentSideCashier = station.ref();
@@ -91,7 +96,10 @@ eng::Routine NPC::FindSide() {
     const std::vector<eng::ObjRef>& spots = first->WaitPoints;
     eng::ObjRef spot = spots.empty() ? eng::ObjRef{} : spots[size_t(eng::Random::Range(0, int(spots.size())))];
     if (!spot.get()) eng::Log::Error("Side cashier " + first->UniqueID + ": no wait spot; the customer waits where it stands");
-    SetTarget(spot);
+    if (spot.get())
+      SetTarget(spot);
+    else
+      StandStill();
     co_await eng::WaitUntil([this] { return Arrived() || !HasTarget() || !Live(currentSideCashier); });
     co_await eng::WaitUntil([this] {
       const SideCashier* s = Live(currentSideCashier);
@@ -117,7 +125,7 @@ eng::Routine NPC::ContinueEmployee() {
   }
   phase = "sideServed";
   automaticValue = 0;  // whatever the template held: the sum is this sale's
-  SetTarget({});
+  StandStill();
   if (const eng::GameObject* spot = s->arriveWaypoint.get()) gameObject()->SetRotation(spot->rotation());
   eng::GameObject* basket = Basket.get();
   if (eng::GameObject* place = s->CustomerBasketParent.get(); basket && place) PutUnder(*basket, *place);
