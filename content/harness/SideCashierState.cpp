@@ -4,17 +4,14 @@
 #include "customers/NPC.h"
 #include "customers/SideCashier.h"
 #include "customers/SideCashierDeducter.h"
-#include "shop_state/ShopVariable.h"
 
 using nlohmann::json;
 
 json SideCashiersJson() {
   json out = json::array();
-  const ShopVariable* shop = ShopVariable::ShopGlobal.get();
-  if (!shop) return out;
-  for (const eng::Ref<SideCashier>& r : shop->CurrentSideCashiers) {
-    const SideCashier* s = r.get();
-    if (!s || s->IsDestroyed()) continue;
+  // Every station of the scene, also one in the frame before its first (which lists it).
+  for (const SideCashier* s : eng::E().FindObjectsOfType<SideCashier>(false)) {
+    if (s->IsDestroyed()) continue;
     const eng::GameObject* g = s->gameObject();
     const NPC* holder = s->claimant.get();
     const SideCashierDeducter* fee = g->GetComponentInChildren<SideCashierDeducter>();
