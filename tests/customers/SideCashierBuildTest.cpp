@@ -178,3 +178,42 @@ TEST(SideCashierBuild, APlaceWhoseMovedFixtureVanishedEndsBuildMode) {
   EXPECT_EQ(ghost.get(), nullptr) << "the ghost is gone";
   EXPECT_EQ(h.Keys(), before) << "nothing saved";
 }
+
+// Bought as a furniture box: unpacked into its ghost, placed on the aimed cell, the box used up;
+// the aim names its id, and the next day brings it back where it was put.
+TEST(SideCashierBuild, TheBoxUnpacksIntoAStationThatComesBack) {
+  Harness h(ReturningPlayer());
+  ASSERT_TRUE(h.Start()) << h.error;
+  cust::StopSpawner();
+  BigBoxDataHolder* box = build::Deliver(h, "SideCashier");
+  ASSERT_NE(box, nullptr);
+  const std::string boxId = box->UniqueID;
+  ASSERT_TRUE(build::Unpack(h, *box)) << h.error;
+  ASSERT_NE(build::Ghost(), nullptr);
+  EXPECT_EQ(h.State()["ghost"]["kind"], "SideCashier");
+  h.Teleport({0.0f, 0.0f, 2.0f});
+  build::AimFloor(h, {-2.5f, 0.0f, -1.5f});
+  ASSERT_TRUE(build::PlaceShown());
+  ASSERT_TRUE(h.Press("PlaceItemButton")) << h.error;
+  h.Wait(0.3f);
+  const std::string id = Spawner().lastPlacedId;
+  EXPECT_FALSE(build::Listed(build::SavedList("bigBoxData"), boxId)) << "the box is used up";
+  EXPECT_TRUE(build::Listed(build::SavedList("shelfData"), id));
+  EXPECT_EQ(SaveStore::LoadOr<std::string>(id + "myType", ""), "SideCashier");
+  nlohmann::json list = h.State()["sideCashiers"];
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0]["id"], id);
+  EXPECT_TRUE(build::At({list[0]["position"][0], list[0]["position"][1], list[0]["position"][2]}, {-2.5f, 0.0f, -1.5f}));
+  SideCashier* s = cust::Shop().CurrentSideCashiers.front().get();
+  AimAtStation(h, *s);
+  EXPECT_EQ(h.State()["aimedId"], id);
+  EXPECT_TRUE(Offered(h, "Move"));
+
+  ASSERT_TRUE(h.Reload()) << h.error;
+  h.Frames(1);
+  list = h.State()["sideCashiers"];
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0]["id"], id);
+  EXPECT_TRUE(build::At({list[0]["position"][0], list[0]["position"][1], list[0]["position"][2]}, {-2.5f, 0.0f, -1.5f}));
+  EXPECT_TRUE(h.State()["furnitureBoxes"].empty());
+}
