@@ -131,6 +131,8 @@ eng::Routine NPC::ContinueEmployee() {
   if (eng::GameObject* place = s->CustomerBasketParent.get(); basket && place) PutUnder(*basket, *place);
   for (const eng::ObjRef& item : myBasketItems)
     if (item.get()) s->EmployeeItem.push_back(item);
+  if (!s->currentEmployee.get())
+    eng::Log::Error("Side cashier " + s->UniqueID + ": no employee; the items are scanned without one");
   for (size_t i = 0; i < s->EmployeeItem.size(); ++i) {
     const eng::ObjRef item = s->EmployeeItem[i];
     if (eng::GameObject* g = item.get())

@@ -20,6 +20,8 @@ void SideCashier::LoadAsSaved(std::string id) {
 }
 
 void SideCashier::Start() {
+  if (WaitPoints.empty() || ItemEmployeeSlot.empty() || !arriveWaypoint || !CustomerBasketParent)
+    eng::Log::Error("Side cashier " + gameObject()->name + ": a wait spot, bagging spot, pay spot or basket spot is missing");
   if (ShopVariable* shop = ShopVariable::ShopGlobal.get()) shop->CurrentSideCashiers.push_back(ref());
   if (Instiated)
     Register();

@@ -105,6 +105,7 @@ TEST(SideCashierClaim, AStationWithoutWaitSpotsOrEmployeeStillServes) {
   s->Occupied = false;
   ASSERT_TRUE(cust::RunUntil(h, [&] { return c->phase == "leaving"; }, 30.0f));
   EXPECT_TRUE(ToastShown(h, "EMPLOYEE SOLD: $5.00"));
+  EXPECT_TRUE(ErrorsContain(h, "no employee"));
   EXPECT_EQ(BaggedItems(*s), 0u);
   EXPECT_EQ(ItemsUnder(s->gameObject()), 0u) << "nothing left on the station";
 }
