@@ -101,7 +101,7 @@ class NPC : public eng::Behaviour<NPC> {
   void ClaimSide(SideCashier& station);
   void StandStill();
   bool AtSideCashier() const;
-  void FinishEmployeeSale(SideCashier& station);
+  void FinishEmployeeSale(SideCashier& station, money::Cents markup);
   void StartVendingVisit();
   int WindowSpot() const;
 };

@@ -95,11 +95,12 @@ eng::Routine NPC::FindSide() {
     phase = "sideQueue";
     const std::vector<eng::ObjRef>& spots = first->WaitPoints;
     eng::ObjRef spot = spots.empty() ? eng::ObjRef{} : spots[size_t(eng::Random::Range(0, int(spots.size())))];
-    if (!spot.get()) eng::Log::Error("Side cashier " + first->UniqueID + ": no wait spot; the customer waits where it stands");
-    if (spot.get())
+    if (spot.get()) {
       SetTarget(spot);
-    else
+    } else {
+      eng::Log::Error("Side cashier " + first->UniqueID + ": no wait spot; the customer waits where it stands");
       StandStill();
+    }
     co_await eng::WaitUntil([this] { return Arrived() || !HasTarget() || !Live(currentSideCashier); });
     co_await eng::WaitUntil([this] {
       const SideCashier* s = Live(currentSideCashier);
@@ -133,12 +134,15 @@ eng::Routine NPC::ContinueEmployee() {
     if (item.get()) s->EmployeeItem.push_back(item);
   if (!s->currentEmployee.get())
     eng::Log::Error("Side cashier " + s->UniqueID + ": no employee; the items are scanned without one");
+  // Counted item by item, but joins the day's profit only with the payment: a sale cut short
+  // (the customer or the station gone, a reload) earns nothing.
+  money::Cents markup = 0;
   for (size_t i = 0; i < s->EmployeeItem.size(); ++i) {
     const eng::ObjRef item = s->EmployeeItem[i];
     if (eng::GameObject* g = item.get())
       if (const SellData* d = g->GetComponent<SellData>(); d && !d->ClassList.empty()) {
         const ItemClass& sold = d->ClassList.front();
-        customers::AddMarkup(sold);
+        markup += customers::Markup(sold);
         automaticValue += money::FromDollars(sold.CurrentPrice).value_or(0);
       }
     const SideCashierNPC* employee = s->currentEmployee.get();
@@ -169,11 +173,11 @@ eng::Routine NPC::ContinueEmployee() {
     WalkOut();
     co_return;
   }
-  FinishEmployeeSale(*s);
+  FinishEmployeeSale(*s, markup);
 }
 
 // One frame: the toast, the credit, the leave, the count and the review.
-void NPC::FinishEmployeeSale(SideCashier& station) {
+void NPC::FinishEmployeeSale(SideCashier& station, money::Cents markup) {
   station.EndSale();
   stock::Toast(kSoldToast + money::FormatF2(automaticValue));
   if (eng::GameObject* basket = Basket.get()) eng::E().Destroy(basket);
@@ -181,6 +185,7 @@ void NPC::FinishEmployeeSale(SideCashier& station) {
   if (eng::GameObject* bag = Bag.get()) bag->SetActive(true);
   if (eng::Animator* a = npcAnimator.get(); a && a->layerCount() > 1) a->SetLayerWeight(1, 1.0f);
   SaveGameData::AddBalanceCents(automaticValue);
+  customers::AddToProfit(markup);
   automaticValue = 0;
   StartRoutine(KillCashier());
   stock::PlaySfx(kPaidClip);

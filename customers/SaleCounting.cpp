@@ -13,8 +13,8 @@ money::Cents Markup(const ItemClass& sold) {
   return price && base && *price > *base ? *price - *base : 0;
 }
 
-void AddMarkup(const ItemClass& sold) {
-  if (const money::Cents m = Markup(sold); m > 0) DayFinalizerData::ProfitValue += money::ToDollars(m);
+void AddToProfit(money::Cents markup) {
+  if (markup > 0) DayFinalizerData::ProfitValue += money::ToDollars(markup);
 }
 
 void CountAndReview(const NPC& customer, const Reviews& reviews) {

@@ -16,8 +16,8 @@ inline constexpr const char* kTooPricyTail = " was too pricy for me. But everyth
 
 // The part of the sold price above the item's default price, in cents (0 when none).
 money::Cents Markup(const ItemClass& sold);
-// Adds an item's markup to the day's profit.
-void AddMarkup(const ItemClass& sold);
+// Adds a sale's markup to the day's profit.
+void AddToProfit(money::Cents markup);
 // Counts the customer served, angry when it was unsatisfied; one that skipped a too-pricy slot
 // names that item, else one of the reviews shows and it counts as happy.
 void CountAndReview(const NPC& customer, const Reviews& reviews);

@@ -160,8 +160,9 @@ TEST(EmployeeSale, TheStationIsLeftCleanForTheNextCustomer) {
   for (const eng::ObjRef& r : items) EXPECT_TRUE(!r.get() || r->IsDestroyed());
 
   const money::Cents balance = SaveGameData::BalanceCents;
+  const float profit = DayFinalizerData::ProfitValue;
   const int inside = cust::Shop().CurrentPeopleInside;
-  NPC* gone = Shopper(s.h, kInside, {Record("Milk", 3.0f, 3.0f), Record("Milk", 3.0f, 3.0f), Record("Milk", 3.0f, 3.0f)});
+  NPC* gone = Shopper(s.h, kInside, {Record("Milk", 4.0f, 3.0f), Record("Milk", 4.0f, 3.0f), Record("Milk", 4.0f, 3.0f)});
   gone->GoToCheckout();
   ASSERT_TRUE(s.Served(gone));
   ASSERT_TRUE(cust::RunUntil(s.h, [&] { return s.station->scanned == 2; }, 5.0f));
@@ -174,6 +175,7 @@ TEST(EmployeeSale, TheStationIsLeftCleanForTheNextCustomer) {
   EXPECT_EQ(ItemsUnder(Hand(*s.station)), 0u);
   EXPECT_EQ(cust::Shop().CurrentPeopleInside, inside);
   EXPECT_EQ(SaveGameData::BalanceCents, balance) << "nothing paid";
+  EXPECT_EQ(DayFinalizerData::ProfitValue, profit) << "and no markup earned";
 
   NPC* next = Shopper(s.h, kInside, {Record("Cheese", 4.0f, 4.0f)});
   next->GoToCheckout();
