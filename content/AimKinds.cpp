@@ -21,6 +21,7 @@
 #include "stock/ShelfData.h"
 #include "stock/ShelfDataHolder.h"
 #include "stock/SlotListener.h"
+#include "stock/VendingMachineData.h"
 
 namespace content {
 
@@ -56,6 +57,11 @@ void RegisterAimKinds() {
   AimKind tag = AimKind::Of<ChangeItemPrice>();
   tag.use = [](eng::Component& c) { static_cast<ChangeItemPrice&>(c).CallChange(); };
   Raycasting::kinds[Raycasting::kPriceTag] = tag;
+
+  AimKind vending = AimKind::Of<VendingMachineData>();
+  vending.use = [](eng::Component& c) { static_cast<VendingMachineData&>(c).MoveShelf(); };
+  vending.destroy = [](eng::Component& c) { static_cast<VendingMachineData&>(c).DestroyShelf(); };
+  Raycasting::kinds[Raycasting::kVendingMachine] = vending;
 }
 
 }  // namespace content

@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "stock/BigBoxDataHolder.h"
 #include "stock/ShelfDataHolder.h"
+#include "stock/VendingMachineData.h"
 
 namespace content {
 
@@ -43,8 +44,8 @@ void BuildFurnitureBoxTemplates() {
   }
 }
 
-// The fixture in each box, by the template name of its unit. The side cashier and the vending
-// machine have no fixture yet: their boxes cannot be unpacked.
+// The fixture in each box, by the template name of its unit. The side cashier has no fixture
+// yet: its box cannot be unpacked.
 void LinkFurnitureGhosts() {
   eng::Engine& e = eng::E();
   const char* const units[][2] = {{"Shelf-Single", "Shelf - Single"}, {"Fridge", "Fridge"}, {"Freezer", "Freezer"}};
@@ -54,6 +55,10 @@ void LinkFurnitureGhosts() {
     const ShelfDataHolder* holder = unit ? unit->GetComponent<ShelfDataHolder>() : nullptr;
     if (box && holder) box->GetComponent<BigBoxDataHolder>()->myPrefabType = holder->myType;
   }
+  eng::GameObject* vendingBox = e.FindTemplate("FurnitureBox VendingMachine04");
+  eng::GameObject* machine = e.FindTemplate("VendingMachine04");
+  const VendingMachineData* vending = machine ? machine->GetComponent<VendingMachineData>() : nullptr;
+  if (vendingBox && vending) vendingBox->GetComponent<BigBoxDataHolder>()->myPrefabType = vending->myType;
 }
 
 }  // namespace content

@@ -42,6 +42,7 @@ void BuildTemplates(const ContentData& data) {
     BuildItemModels(data);
     BuildStockTemplates();
     BuildShelfUnitTemplates();
+    BuildVendingMachineTemplate();
   }
   LinkFurnitureGhosts();
 }

@@ -17,6 +17,8 @@ void LinkFurnitureGhosts();
 // The four shelf units ("Shelf - Single", "Shelving - Prefab", "Fridge", "Freezer"), their
 // placement ghosts and the small dust puff of a landing item ("Dust").
 void BuildShelfUnitTemplates();
+// The vending machine ("VendingMachine04") and its placement ghost.
+void BuildVendingMachineTemplate();
 // "Customer A" .. "Customer D".
 void BuildCustomerTemplates();
 

@@ -288,8 +288,12 @@ eng::Routine NPC::PayNothing() {
   if (ShopVariable* shop = Shop(); shop && counted) --shop->CurrentPeopleInside;
   counted = false;
   co_await eng::NextFrame{};
-  phase = "leaving";
   ShopVariable* shop = Shop();
+  if (shop && !shop->CurrentVendingMachines.empty()) {
+    GoVending();
+    co_return;
+  }
+  phase = "leaving";
   SetTarget(shop && !shop->LeaveWaypoints.empty() ? shop->LeaveWaypoints.front() : eng::ObjRef{});
   gameObject()->tag = "deathNPC";
   StartRoutine(Leave());
@@ -300,6 +304,7 @@ void NPC::OnDestroy() {
     if (SlotData* s = r.get()) Release(*s);
   if (ShopVariable* shop = Shop(); shop && counted) --shop->CurrentPeopleInside;
   counted = false;
+  ReleaseVending();
 }
 
 const eng::MethodTable* NPC::Methods() const {

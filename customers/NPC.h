@@ -16,6 +16,7 @@ class NavMeshAgent;
 }  // namespace eng
 
 class SlotData;
+class VendingMachineData;
 
 class NPC : public eng::Behaviour<NPC> {
  public:
@@ -59,14 +60,26 @@ class NPC : public eng::Behaviour<NPC> {
   std::vector<eng::Ref<SlotData>> shopitemsToRemove;
   eng::RoutineId getItemRoutine = 0;
 
+  // The vending visit (NPCVending.cpp): the machine claimed, the busy one waited for, the claimed
+  // one's stand point, the shopping bag put away while buying.
+  eng::Ref<VendingMachineData> vendingMachineDataLocal;
+  eng::Ref<VendingMachineData> vendingMachineDataOccupied;
+  eng::ObjRef vendingTransform;
+  eng::ObjRef Bag;
+  static constexpr float kBuySeconds = 7.0f;
+  static constexpr int kSideSpots = 3;
+
   // What the customer is doing, for the harness: "toWindow", "atWindow", "looking", "waiting",
-  // "shopping", "picking", "toCheckout", "leaving".
+  // "shopping", "picking", "toCheckout", "toVending", "waitingVending", "atVending", "buying",
+  // "leaving".
   std::string phase = "created";
   bool counted = false;  // in ShopVariable::CurrentPeopleInside
 
   void Kill();
   void NPCKiller() { Kill(); }
   void GetItem();
+  // A served customer buys at a free machine (or waits for a busy one) before it leaves.
+  void GoVending();
   // Arrived: within kArrival of the agent's target (false without one).
   bool Arrived() const;
 
@@ -81,6 +94,11 @@ class NPC : public eng::Behaviour<NPC> {
   eng::Routine Leave();
   eng::Routine GetItems();
   eng::Routine PayNothing();
+  eng::Routine GoToVending();
+  bool ClaimOne();
+  void Claim(VendingMachineData& machine);
+  void ReleaseVending();
+  void LeaveByExit();
   void SetTarget(eng::ObjRef target);
   bool HasTarget() const;
   void FaceWindow();

@@ -3,6 +3,7 @@
 // mark: every other name). Each class adds its entry here as it lands.
 #include "stock/ShelfDataHolder.h"
 #include "stock/SpawnBox.h"
+#include "stock/VendingMachineData.h"
 
 namespace {
 
@@ -18,6 +19,19 @@ FixtureKind ShelfUnitKind() {
   return k;
 }
 
+FixtureKind VendingMachineKind() {
+  FixtureKind k;
+  k.nameMark = "VendingMachine";
+  k.present = [](const eng::GameObject& g) { return g.GetComponent<VendingMachineData>() != nullptr; };
+  k.markNew = [](eng::GameObject& g, const std::string& id) {
+    VendingMachineData* v = g.GetComponent<VendingMachineData>();
+    v->Instiated = true;
+    v->UniqueID = id;
+  };
+  k.saveObjectData = [](eng::GameObject& g) { g.GetComponent<VendingMachineData>()->SaveObjectData(); };
+  return k;
+}
+
 }  // namespace
 
-SpawnBox::SpawnBox() : fixtureKinds{ShelfUnitKind()} {}
+SpawnBox::SpawnBox() : fixtureKinds{VendingMachineKind(), ShelfUnitKind()} {}

@@ -170,7 +170,7 @@ TEST(BuildMode, AGhostDestroyedMidTurnLeavesNoTurnBehind) {
 TEST(BuildMode, ABoxWithNoFixtureYetIsNotUnpacked) {
   Harness h(ReturningPlayer());
   ASSERT_TRUE(h.Start()) << h.error;
-  BigBoxDataHolder* box = Deliver(h, "VendingMachine04");
+  BigBoxDataHolder* box = Deliver(h, "SideCashier");
   ASSERT_NE(box, nullptr);
   box->Unpack();
   h.Frames(1);
