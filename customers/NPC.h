@@ -99,6 +99,7 @@ class NPC : public eng::Behaviour<NPC> {
   void Claim(VendingMachineData& machine);
   void ReleaseVending();
   void LeaveByExit();
+  void StandStill();
   void SetTarget(eng::ObjRef target);
   bool HasTarget() const;
   void FaceWindow();

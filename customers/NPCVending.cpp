@@ -52,6 +52,10 @@ bool NPC::ClaimOne() {
   return false;
 }
 
+void NPC::StandStill() {
+  if (eng::NavMeshAgent* agent = aiPath.get()) agent->ResetPath();
+}
+
 void NPC::ReleaseVending() {
   if (VendingMachineData* m = vendingMachineDataLocal.get(); m && !m->IsDestroyed()) m->currentlyOccupied = false;
   vendingMachineDataLocal = {};
@@ -83,8 +87,10 @@ eng::Routine NPC::GoToVending() {
       std::vector<eng::ObjRef> spots;
       for (const eng::ObjRef& s : busy->sideArrive)
         if (s.get() && spots.size() < size_t(kSideSpots)) spots.push_back(s);
-      // With no spot it waits where it stands.
-      SetTarget(spots.empty() ? eng::ObjRef{} : spots[size_t(eng::Random::Range(0, int(spots.size())))]);
+      if (!spots.empty())
+        SetTarget(spots[size_t(eng::Random::Range(0, int(spots.size())))]);
+      else
+        StandStill();  // with no spot it waits where it stands
       co_await eng::WaitSeconds{kSettle};
       const double limit = Now() + kWalkLimit;
       co_await eng::WaitUntil(
@@ -108,7 +114,7 @@ eng::Routine NPC::GoToVending() {
     // At the stand point, facing along it: a placed machine may be turned.
     phase = "atVending";
     if (eng::NavMeshAgent* agent = aiPath.get()) agent->updateRotation = false;
-    SetTarget({});
+    StandStill();
     if (eng::GameObject* stand = vendingTransform.get()) {
       gameObject()->SetParent(stand->self(), false);
       gameObject()->localPosition = glm::vec3(0.0f);
