@@ -31,26 +31,34 @@ void Body(eng::GameObject* m) {
   const glm::vec3 s = kSize;
   const eng::Color shell = Rgb(0.78f, 0.12f, 0.14f);
   const float front = s.z * 0.5f;
-  Panel(m, "Cabinet", {0.0f, s.y * 0.5f, -0.03f}, {s.x, s.y, s.z - 0.06f}, shell);
-  Panel(m, "Plinth", {0.0f, 0.05f, 0.0f}, {s.x, 0.1f, s.z}, Rgb(0.15f, 0.15f, 0.17f));
-  Panel(m, "Header", {0.0f, s.y - 0.12f, front - 0.02f}, {s.x - 0.04f, 0.2f, 0.04f}, Rgb(1.0f, 0.95f, 0.75f));
-  eng::GameObject* sign = AddPoint(m, "HeaderText", {0.0f, s.y - 0.12f, front + 0.002f});
+  // The window: a recess in the cabinet's front behind the glass, the keypad column beside it.
+  constexpr float recess = 0.25f, glassW = 0.56f, glassH = 1.3f, glassX = 0.1f, glassY = 0.95f;
+  const float left = glassX - glassW * 0.5f, right = glassX + glassW * 0.5f;
+  const float bottom = glassY - glassH * 0.5f, top = glassY + glassH * 0.5f;
+  const float frameZ = front - recess * 0.5f;
+  Panel(m, "Cabinet", {0.0f, s.y * 0.5f, -recess * 0.5f}, {s.x, s.y, s.z - recess}, shell);
+  Panel(m, "FrameTop", {0.0f, (top + s.y) * 0.5f, frameZ}, {s.x, s.y - top, recess}, shell);
+  Panel(m, "FrameBottom", {0.0f, bottom * 0.5f, frameZ}, {s.x, bottom, recess}, shell);
+  Panel(m, "FrameSide", {(right + s.x * 0.5f) * 0.5f, glassY, frameZ}, {s.x * 0.5f - right, glassH, recess}, shell);
+  const float padW = left + s.x * 0.5f, padX = -s.x * 0.5f + padW * 0.5f;
+  Panel(m, "PadColumn", {padX, glassY, frameZ}, {padW, glassH, recess}, Rgb(0.2f, 0.2f, 0.23f));
+  Panel(m, "Plinth", {0.0f, 0.05f, 0.005f}, {s.x + 0.01f, 0.1f, s.z}, Rgb(0.15f, 0.15f, 0.17f));
+  Panel(m, "Header", {0.0f, s.y - 0.13f, front + 0.005f}, {s.x - 0.06f, 0.2f, 0.01f}, Rgb(1.0f, 0.95f, 0.75f));
+  eng::GameObject* sign = AddPoint(m, "HeaderText", {0.0f, s.y - 0.13f, front + 0.012f});
   auto* text = sign->AddComponent<eng::WorldText>();
   text->text = "COLD DRINKS";
   text->color = Rgb(0.7f, 0.08f, 0.1f);
   text->height = 0.1f;
-  // The window: a dark inside with four rows of goods behind the glass.
-  const float glassW = 0.56f, glassH = 1.3f, glassX = -0.1f, glassY = 0.95f;
-  Panel(m, "Inside", {glassX, glassY, front - 0.08f}, {glassW, glassH, 0.02f}, Rgb(0.12f, 0.13f, 0.16f));
+  Panel(m, "Inside", {glassX, glassY, front - recess + 0.005f}, {glassW, glassH, 0.01f}, Rgb(0.12f, 0.13f, 0.16f));
   const eng::Color goods[] = {Rgb(0.9f, 0.15f, 0.1f), Rgb(0.2f, 0.5f, 0.9f), Rgb(0.95f, 0.8f, 0.15f),
                               Rgb(0.25f, 0.75f, 0.3f), Rgb(0.95f, 0.5f, 0.1f)};
   for (int row = 0; row < 4; ++row) {
-    const float y = glassY - glassH * 0.5f + 0.2f + float(row) * 0.3f;
-    Panel(m, ("Rack" + std::to_string(row)).c_str(), {glassX, y - 0.015f, front - 0.12f}, {glassW, 0.02f, 0.16f},
+    const float y = bottom + 0.12f + float(row) * 0.3f;
+    Panel(m, ("Rack" + std::to_string(row)).c_str(), {glassX, y - 0.01f, frameZ}, {glassW, 0.02f, recess - 0.02f},
           Rgb(0.7f, 0.72f, 0.75f));
     for (int i = 0; i < 5; ++i) {
       const eng::Color c = goods[(row * 2 + i) % 5];
-      const glm::vec3 at{glassX - glassW * 0.5f + 0.07f + float(i) * 0.105f, y + 0.08f, front - 0.12f};
+      const glm::vec3 at{left + 0.07f + float(i) * 0.105f, y + 0.07f, frameZ};
       eng::GameObject* item = AddPoint(m, "Good" + std::to_string(row) + std::to_string(i), at);
       if (row % 2 == 0)
         item->AddComponent<eng::MeshRenderer>(eng::Primitive::Cylinder, c, glm::vec3(0.066f, 0.12f, 0.066f));
@@ -58,20 +66,17 @@ void Body(eng::GameObject* m) {
         item->AddComponent<eng::MeshRenderer>(eng::Primitive::Box, c, glm::vec3(0.08f, 0.14f, 0.03f));
     }
   }
-  Panel(m, "Glass", {glassX, glassY, front + 0.005f}, {glassW + 0.04f, glassH + 0.04f, 0.01f},
-        eng::Color{0.7f, 0.85f, 0.95f, 0.25f})
+  Panel(m, "Glass", {glassX, glassY, front - 0.005f}, {glassW, glassH, 0.01f}, eng::Color{0.7f, 0.85f, 0.95f, 0.2f})
       ->GetComponent<eng::MeshRenderer>()
       ->castShadows = false;
-  // The keypad column right of the glass.
-  const float padX = 0.31f;
-  Panel(m, "PadPanel", {padX, glassY, front + 0.005f}, {0.2f, glassH, 0.01f}, Rgb(0.2f, 0.2f, 0.23f));
-  Panel(m, "Display", {padX, glassY + 0.45f, front + 0.012f}, {0.15f, 0.07f, 0.005f}, Rgb(0.3f, 0.95f, 0.5f));
+  // The keypad on its column: a display, twelve keys, the coin slot; the pick-up flap below.
+  Panel(m, "Display", {padX, glassY + 0.45f, front + 0.003f}, {0.16f, 0.07f, 0.005f}, Rgb(0.3f, 0.95f, 0.5f));
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 3; ++c)
       Panel(m, ("Key" + std::to_string(r * 3 + c)).c_str(),
-            {padX - 0.045f + float(c) * 0.045f, glassY + 0.3f - float(r) * 0.05f, front + 0.013f},
-            {0.035f, 0.035f, 0.01f}, Rgb(0.85f, 0.86f, 0.88f));
-  Panel(m, "CoinSlot", {padX, glassY + 0.03f, front + 0.013f}, {0.02f, 0.07f, 0.01f}, Rgb(0.05f, 0.05f, 0.05f));
+            {padX - 0.05f + float(c) * 0.05f, glassY + 0.3f - float(r) * 0.055f, front + 0.005f},
+            {0.038f, 0.038f, 0.01f}, Rgb(0.85f, 0.86f, 0.88f));
+  Panel(m, "CoinSlot", {padX, glassY + 0.02f, front + 0.005f}, {0.022f, 0.08f, 0.01f}, Rgb(0.05f, 0.05f, 0.05f));
   Panel(m, "Flap", {glassX, 0.2f, front + 0.01f}, {glassW, 0.14f, 0.02f}, Rgb(0.08f, 0.08f, 0.1f));
 }
 
