@@ -184,3 +184,26 @@ TEST(VendingVisit, AMachineGoneOrParkedSendsTheCustomerOut) {
     EXPECT_EQ(Profits(v.h), 0u);
   }
 }
+
+// A customer standing at the machine is let go before the machine shrinks and goes, and the
+// machine gone before the sale earns nothing.
+TEST(VendingVisit, ACustomerAtTheStandPointIsNotTakenWithTheMachine) {
+  Visit v;
+  ASSERT_NE(v.m, nullptr);
+  const money::Cents before = SaveGameData::BalanceCents;
+  NPC* c = Served(v.h);
+  const eng::Ref<NPC> ref = c->ref();
+  ASSERT_TRUE(RunUntil(v.h, [&] { return c->phase == "atVending"; }, 20.0f)) << c->phase;
+  ASSERT_EQ(c->gameObject()->parent().get(), v.m->VendingArrive.get());
+  v.m->currentlyOccupied = false;  // a claim the destroy does not see
+  ASSERT_TRUE(v.h.Press("EraserButton"));
+  v.m->DestroyShelf();
+  EXPECT_EQ(c->gameObject()->parent().get(), nullptr);
+  v.h.Wait(0.7f);
+  ASSERT_TRUE(ref);
+  EXPECT_TRUE(vending::Machines().empty());
+  EXPECT_EQ(c->gameObject()->localScale, glm::vec3(1.0f)) << "it did not shrink with the machine";
+  EXPECT_TRUE(ToExit(c)) << c->phase;
+  EXPECT_EQ(SaveGameData::BalanceCents, before);
+  EXPECT_EQ(Profits(v.h), 0u);
+}
