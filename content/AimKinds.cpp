@@ -22,6 +22,7 @@
 #include "stock/ShelfData.h"
 #include "stock/ShelfDataHolder.h"
 #include "stock/SlotListener.h"
+#include "stock/VendingMachineData.h"
 
 namespace content {
 
@@ -62,6 +63,10 @@ void RegisterAimKinds() {
   cashier.use = [](eng::Component& c) { static_cast<SideCashier&>(c).MoveShelf(); };
   cashier.destroy = [](eng::Component& c) { static_cast<SideCashier&>(c).DestroyShelf(); };
   Raycasting::kinds[Raycasting::kSideCashier] = cashier;
+  AimKind vending = AimKind::Of<VendingMachineData>();
+  vending.use = [](eng::Component& c) { static_cast<VendingMachineData&>(c).MoveShelf(); };
+  vending.destroy = [](eng::Component& c) { static_cast<VendingMachineData&>(c).DestroyShelf(); };
+  Raycasting::kinds[Raycasting::kVendingMachine] = vending;
 }
 
 }  // namespace content

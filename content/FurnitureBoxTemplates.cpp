@@ -6,6 +6,7 @@
 #include "customers/SideCashier.h"
 #include "stock/BigBoxDataHolder.h"
 #include "stock/ShelfDataHolder.h"
+#include "stock/VendingMachineData.h"
 
 namespace content {
 
@@ -44,12 +45,12 @@ void BuildFurnitureBoxTemplates() {
   }
 }
 
-// The fixture in each box, by the template name of its fixture. The vending machine has no
-// fixture yet: its box cannot be unpacked.
+// The fixture in each box, by the template name of its fixture.
 void LinkFurnitureGhosts() {
   eng::Engine& e = eng::E();
   const char* const units[][2] = {
-      {"Shelf-Single", "Shelf - Single"}, {"Fridge", "Fridge"}, {"Freezer", "Freezer"}, {"SideCashier", "SideCashier"}};
+      {"Shelf-Single", "Shelf - Single"}, {"Fridge", "Fridge"}, {"Freezer", "Freezer"}, {"SideCashier", "SideCashier"},
+      {"VendingMachine04", "VendingMachine04"}};
   for (const auto& [type, unitName] : units) {
     eng::GameObject* box = e.FindTemplate(std::string("FurnitureBox ") + type);
     eng::GameObject* unit = e.FindTemplate(unitName);
@@ -57,6 +58,7 @@ void LinkFurnitureGhosts() {
     eng::ObjRef ghost;
     if (const ShelfDataHolder* holder = unit->GetComponent<ShelfDataHolder>()) ghost = holder->myType;
     if (const SideCashier* cashier = unit->GetComponent<SideCashier>()) ghost = cashier->myType;
+    if (const VendingMachineData* vending = unit->GetComponent<VendingMachineData>()) ghost = vending->myType;
     if (ghost) box->GetComponent<BigBoxDataHolder>()->myPrefabType = ghost;
   }
 }

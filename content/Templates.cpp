@@ -43,6 +43,7 @@ void BuildTemplates(const ContentData& data) {
     BuildStockTemplates();
     BuildShelfUnitTemplates();
     BuildSideCashierTemplate();
+    BuildVendingMachineTemplate();
   }
   LinkFurnitureGhosts();
 }

@@ -27,6 +27,8 @@ void BuildShelfUnitTemplates();
 eng::GameObject* BuildPlacementGhost(const std::string& name, glm::vec3 size, eng::GameObject* fixture);
 // The side cashier ("SideCashier": a counter with its employee) and its placement ghost.
 void BuildSideCashierTemplate();
+// The vending machine ("VendingMachine04") and its placement ghost.
+void BuildVendingMachineTemplate();
 // "Customer A" .. "Customer D".
 void BuildCustomerTemplates();
 

@@ -124,6 +124,8 @@ TuningFile TuningFile::Parse(const std::string& text, const std::string& source)
   r.Cents("upgrades", "expandCents", t.upgrades.expandCents);
   r.Cents("upgrades", "expandLV2Cents", t.upgrades.expandLV2Cents);
   r.Cents("upgrades", "colorCents", t.upgrades.colorCents);
+  r.Cents("vending", "HourRateCents", t.vending.HourRate);
+  r.Cents("vending", "ProfitRateCents", t.vending.ProfitRate);
   r.Text("settings", "inviteLink", t.settings.inviteLink);
   r.Text("ads", "interstitialUnitId", t.ads.interstitialUnitId);
   r.Text("ads", "rewardedUnitId", t.ads.rewardedUnitId);

@@ -40,6 +40,10 @@ struct TuningFile {
     int64_t expandLV2Cents = 500000;  // the second
     int64_t colorCents = 80000;       // shop colouring
   } upgrades;
+  struct Vending {
+    int64_t HourRate = 2000;    // cents: each machine's refill fee, every 1200 s
+    int64_t ProfitRate = 1250;  // cents: credited per customer visit
+  } vending;
   struct Settings {
     std::string inviteLink = "https://cornershop.example/invite";  // the community button's
   } settings;

@@ -294,6 +294,10 @@ eng::Routine NPC::PayNothing() {
   if (ShopVariable* shop = Shop(); shop && counted) --shop->CurrentPeopleInside;
   counted = false;
   co_await eng::NextFrame{};
+  if (const ShopVariable* shop = Shop(); shop && !shop->CurrentVendingMachines.empty()) {
+    GoVending();
+    co_return;
+  }
   WalkOut();
 }
 
@@ -313,6 +317,7 @@ void NPC::OnDestroy() {
   if (ShopVariable* shop = Shop(); shop && counted) --shop->CurrentPeopleInside;
   counted = false;
   if (SideCashier* s = currentSideCashier.get(); s && s->claimant.get() == this) s->EndSale();
+  ReleaseVending();
 }
 
 const eng::MethodTable* NPC::Methods() const {

@@ -18,6 +18,7 @@ class NavMeshAgent;
 
 class SideCashier;
 class SlotData;
+class VendingMachineData;
 
 class NPC : public eng::Behaviour<NPC> {
  public:
@@ -60,12 +61,21 @@ class NPC : public eng::Behaviour<NPC> {
   bool blockMe = false;
   std::vector<eng::Ref<SlotData>> shopitemsToRemove;
   eng::RoutineId getItemRoutine = 0;
-  eng::ObjRef Bag;                          // shown once it has paid at a side cashier
+  eng::ObjRef Bag;                          // carried once paid; put away while buying at a machine
   eng::Ref<SideCashier> currentSideCashier;  // where it pays, or queues to pay
   money::Cents automaticValue = 0;          // the side cashier's running sum of its sale
 
+  // The vending visit (NPCVending.cpp): the machine claimed, the busy one waited for, the claimed
+  // one's stand point, the shopping bag put away while buying.
+  eng::Ref<VendingMachineData> vendingMachineDataLocal;
+  eng::Ref<VendingMachineData> vendingMachineDataOccupied;
+  eng::ObjRef vendingTransform;
+  static constexpr float kBuySeconds = 7.0f;
+  static constexpr int kSideSpots = 3;
+
   // What the customer is doing, for the harness: "toWindow", "atWindow", "looking", "waiting",
-  // "shopping", "picking", "toCheckout", "toSideCashier", "sideQueue", "sideServed", "leaving".
+  // "shopping", "picking", "toCheckout", "toSideCashier", "sideQueue", "sideServed", "toVending",
+  // "waitingVending", "atVending", "buying", "leaving".
   std::string phase = "created";
   bool counted = false;  // in ShopVariable::CurrentPeopleInside
 
@@ -74,6 +84,8 @@ class NPC : public eng::Behaviour<NPC> {
   void GetItem();
   // The end of the shopping walk: to the register or to a side cashier.
   void GoToCheckout();
+  // A served customer buys at a free machine (or waits for a busy one) before it leaves.
+  void GoVending();
   // Arrived: within kArrival of the agent's target (false without one).
   bool Arrived() const;
 
@@ -88,6 +100,12 @@ class NPC : public eng::Behaviour<NPC> {
   eng::Routine Leave();
   eng::Routine GetItems();
   eng::Routine PayNothing();
+  eng::Routine GoToVending();
+  bool ClaimOne();
+  void Claim(VendingMachineData& machine);
+  void ReleaseVending();
+  void LeaveByExit();
+  void StandStill();
   void SetTarget(eng::ObjRef target);
   bool HasTarget() const;
   void FaceWindow();
@@ -99,9 +117,7 @@ class NPC : public eng::Behaviour<NPC> {
   eng::Routine ContinueEmployee();
   eng::Routine KillCashier();
   void ClaimSide(SideCashier& station);
-  void StandStill();
   bool AtSideCashier() const;
   void FinishEmployeeSale(SideCashier& station, money::Cents markup);
-  void StartVendingVisit();
   int WindowSpot() const;
 };

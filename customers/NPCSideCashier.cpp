@@ -199,12 +199,8 @@ eng::Routine NPC::KillCashier() {
   co_await eng::WaitSeconds{kLeaveDelay};
   const ShopVariable* shop = Shop();
   if (shop && !shop->CurrentVendingMachines.empty()) {
-    StartVendingVisit();
+    GoVending();
     co_return;
   }
   WalkOut();
 }
-
-// The vending machines' visit after a sale starts here once the machines are built; until then
-// the customer leaves as from a shop without one.
-void NPC::StartVendingVisit() { WalkOut(); }

@@ -4,34 +4,33 @@
 #include "customers/SideCashier.h"
 #include "stock/ShelfDataHolder.h"
 #include "stock/SpawnBox.h"
+#include "stock/VendingMachineData.h"
 
 namespace {
 
-FixtureKind ShelfUnitKind() {
-  FixtureKind k;
-  k.present = [](const eng::GameObject& g) { return g.GetComponent<ShelfDataHolder>() != nullptr; };
-  k.markNew = [](eng::GameObject& g, const std::string& id) {
-    ShelfDataHolder* s = g.GetComponent<ShelfDataHolder>();
-    s->instiatedItem = true;
-    s->UniqueID = id;
-  };
-  k.saveObjectData = [](eng::GameObject& g) { g.GetComponent<ShelfDataHolder>()->SaveObjectData(); };
-  return k;
+void MarkNew(ShelfDataHolder& s, const std::string& id) {
+  s.instiatedItem = true;
+  s.UniqueID = id;
 }
 
-FixtureKind SideCashierKind() {
+template <class Fixture>
+void MarkNew(Fixture& f, const std::string& id) {
+  f.Instiated = true;
+  f.UniqueID = id;
+}
+
+template <class Fixture>
+FixtureKind KindOf(const char* nameMark) {
   FixtureKind k;
-  k.nameMark = "SideCashier";
-  k.present = [](const eng::GameObject& g) { return g.GetComponent<SideCashier>() != nullptr; };
-  k.markNew = [](eng::GameObject& g, const std::string& id) {
-    SideCashier* s = g.GetComponent<SideCashier>();
-    s->Instiated = true;
-    s->UniqueID = id;
-  };
-  k.saveObjectData = [](eng::GameObject& g) { g.GetComponent<SideCashier>()->SaveObjectData(); };
+  k.nameMark = nameMark;
+  k.present = [](const eng::GameObject& g) { return g.GetComponent<Fixture>() != nullptr; };
+  k.markNew = [](eng::GameObject& g, const std::string& id) { MarkNew(*g.GetComponent<Fixture>(), id); };
+  k.saveObjectData = [](eng::GameObject& g) { g.GetComponent<Fixture>()->SaveObjectData(); };
   return k;
 }
 
 }  // namespace
 
-SpawnBox::SpawnBox() : fixtureKinds{SideCashierKind(), ShelfUnitKind()} {}
+SpawnBox::SpawnBox()
+    : fixtureKinds{KindOf<SideCashier>("SideCashier"), KindOf<VendingMachineData>("VendingMachine"),
+                   KindOf<ShelfDataHolder>("")} {}

@@ -6,8 +6,16 @@
 #include "customers/SellData.h"
 #include "stock/ShelfDataHolder.h"
 #include "stock/SlotData.h"
+#include "stock/VendingMachineData.h"
 
 using nlohmann::json;
+
+namespace {
+json VendingId(const eng::Ref<VendingMachineData>& r) {
+  const VendingMachineData* m = r.get();
+  return m ? json(m->UniqueID) : json(nullptr);
+}
+}  // namespace
 
 json CustomersJson() {
   json out = json::array();
@@ -34,7 +42,9 @@ json CustomersJson() {
                    {"unsatisfied", c->unsatisfied},
                    {"wanted", wanted},
                    {"reserved", reserved},
-                   {"basket", basket}});
+                   {"basket", basket},
+                   {"vendingMachine", VendingId(c->vendingMachineDataLocal)},
+                   {"waitingFor", VendingId(c->vendingMachineDataOccupied)}});
   }
   return out;
 }

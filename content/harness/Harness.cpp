@@ -12,6 +12,7 @@
 #include "content/harness/CustomerState.h"
 #include "content/harness/SideCashierState.h"
 #include "customers/SideCashier.h"
+#include "content/harness/VendingState.h"
 #include "content/harness/UpgradeState.h"
 #include "engine/ads/AdService.h"
 #include "engine/audio/AudioSystem.h"
@@ -54,6 +55,7 @@
 #include "stock/PriceSet.h"
 #include "stock/ShelfData.h"
 #include "stock/ShelfDataHolder.h"
+#include "stock/VendingMachineData.h"
 #include "stock/SlotData.h"
 #include "stock/SlotListener.h"
 #include "stock/ShopScrollData.h"
@@ -100,7 +102,8 @@ std::vector<eng::GameObject*> ShownUi(const std::string& name) {
   return out;
 }
 
-// The saved id of what the look-ray hit in the last frame: a stock box, a furniture box or a shelf unit.
+// The saved id of what the look-ray hit in the last frame: a stock box, a furniture box or a
+// placed fixture.
 json AimedId() {
   eng::GameObject* g = Raycasting::hit.collider ? Raycasting::hit.gameObject() : nullptr;
   if (!g) return nullptr;
@@ -108,6 +111,7 @@ json AimedId() {
   if (const BigBoxDataHolder* b = g->GetComponentInParent<BigBoxDataHolder>()) return b->UniqueID;
   if (const ShelfDataHolder* u = g->GetComponentInParent<ShelfDataHolder>()) return u->UniqueID;
   if (const SideCashier* c = g->GetComponentInParent<SideCashier>()) return c->UniqueID;
+  if (const VendingMachineData* v = g->GetComponentInParent<VendingMachineData>()) return v->UniqueID;
   return nullptr;
 }
 
@@ -668,6 +672,7 @@ json Harness::State() {
   s["customers"] = CustomersJson();
   s["spawner"] = SpawnerJson();
   s["sideCashiers"] = SideCashiersJson();
+  s["vendingMachines"] = VendingMachinesJson();
   json basket = json::array();
   for (const eng::ObjRef& r : UpdateTotalBalance::currentBasketItems)
     if (BasketOrderData* line = r ? r->GetComponent<BasketOrderData>() : nullptr)

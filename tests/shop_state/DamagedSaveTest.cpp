@@ -85,19 +85,19 @@ TEST(DamagedSave, MissingOrUnknownTypeIsSkippedWithItsKeysKept) {
   }
 }
 
-TEST(DamagedSave, KindsWithoutTemplatesYetAreLoggedAndKept) {
+TEST(DamagedSave, UnknownKindsAreLoggedAndKept) {
   Harness h;
   const Ids fixtures = {"dddddddd-0000-4000-8000-000000000004"};
   WriteSave(h.saveDir(), [&] {
     SaveTheRest();
     SaveStore::Save("shelfData", fixtures);
-    SaveStore::Save(fixtures[0] + "myType", std::string("VendingMachine04"));
+    SaveStore::Save(fixtures[0] + "myType", std::string("Shelf - Corner"));  // no such template here
     SaveStore::Save("prefabData", Ids{"eeeeeeee-0000-4000-8000-000000000005"});
   });
   ASSERT_TRUE(h.Start()) << h.error;
   EXPECT_EQ(SaveGameData::shelfData, fixtures);
   EXPECT_EQ(SaveGameData::prefabData.size(), 1u);
-  EXPECT_TRUE(h.log().Contains("waits for its template", eng::LogLevel::Info));
+  EXPECT_TRUE(h.log().Contains("has the unknown type", eng::LogLevel::Error));
   EXPECT_EQ(SaveGameData::Balance, 77.0f);
 }
 

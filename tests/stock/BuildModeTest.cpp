@@ -167,11 +167,12 @@ TEST(BuildMode, AGhostDestroyedMidTurnLeavesNoTurnBehind) {
   EXPECT_TRUE(PlaceShown());
 }
 
-TEST(BuildMode, ABoxWithNoFixtureYetIsNotUnpacked) {
+TEST(BuildMode, ABoxWithNoFixtureIsNotUnpacked) {
   Harness h(ReturningPlayer());
   ASSERT_TRUE(h.Start()) << h.error;
-  BigBoxDataHolder* box = Deliver(h, "VendingMachine04");
+  BigBoxDataHolder* box = Deliver(h, "SideCashier");
   ASSERT_NE(box, nullptr);
+  box->myPrefabType = {};  // a carton whose fixture template is missing
   box->Unpack();
   h.Frames(1);
   EXPECT_FALSE(Hub().buildingPlaceMode);

@@ -1,0 +1,164 @@
+#include "stock/VendingMachineData.h"
+
+#include <algorithm>
+
+#include "engine/core/Guid.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/save/SaveStore.h"
+#include "shop_state/SaveGameData.h"
+#include "shop_state/ShopVariable.h"
+#include "stock/PlayerFreeze.h"
+#include "stock/ShopFeedback.h"
+#include "stock/SpawnBox.h"
+
+using eng::SaveStore;
+
+namespace {
+double Now() { return eng::E().time.time; }
+}  // namespace
+
+void VendingMachineData::LoadAsSaved(std::string id) {
+  UniqueID = std::move(id);
+  Instiated = false;
+}
+
+void VendingMachineData::Start() {
+  if (ShopVariable* shop = ShopVariable::ShopGlobal.get()) shop->CurrentVendingMachines.push_back(ref());
+  if (Instiated)
+    Register();
+  else if (SaveStore::KeyExists("shelfData"))
+    Restore();
+  StartRoutine(Initialize());
+}
+
+void VendingMachineData::Register() {
+  if (!eng::IsGuid(UniqueID)) {
+    eng::Log::Error("Vending machine " + gameObject()->name + ": \"" + UniqueID + "\" is no id; not saved");
+    return;
+  }
+  SaveStore::Batch batch;  // listed with its kind and pose, or not at all
+  auto& list = SaveGameData::shelfData;
+  if (std::find(list.begin(), list.end(), UniqueID) == list.end()) list.push_back(UniqueID);
+  const eng::GameObject* ghost = myType.get();
+  SaveStore::Save(UniqueID + "myType", ghost ? ghost->name : gameObject()->name);
+  SaveObjectData();
+  SaveGameData::SaveShelfList();
+}
+
+void VendingMachineData::Restore() {
+  gameObject()->SetPositionAndRotation(SaveStore::LoadOr<glm::vec3>(UniqueID + "pos", glm::vec3(0.0f)),
+                                       SaveStore::LoadOr<glm::quat>(UniqueID + "rot", glm::quat(1, 0, 0, 0)));
+}
+
+void VendingMachineData::SaveObjectData() {
+  SaveStore::Batch batch;  // a kill between them would set it down at its new place, turned as before
+  SaveStore::Save(UniqueID + "pos", gameObject()->position());
+  SaveStore::Save(UniqueID + "rot", gameObject()->rotation());
+}
+
+eng::Routine VendingMachineData::Initialize() {
+  co_await eng::WaitSeconds{kActiveDelay};
+  stock::Toast("VENDING MACHINE IS ACTIVE!");
+  // Each deadline from the last one, not from the frame that met it: no drift over a long day.
+  for (nextFeeAt_ = Now() + kRefillSeconds;; nextFeeAt_ += kRefillSeconds) {
+    co_await eng::WaitUntil([this] { return Now() + eng::kTimeEpsilon >= nextFeeAt_; });
+    if (SaveGameData::BalanceCents >= HourRate && SaveGameData::DeductBalanceCents(HourRate))
+      stock::Toast("VENDING MACHINE REFILLED! FEE: $" + money::FormatF2(HourRate));
+  }
+}
+
+bool VendingMachineData::InService() const {
+  if (IsDestroyed() || gameObject()->IsDestroyed() || !VendingArrive.get()) return false;
+  const GlobalVariables* g = stock::Hub();
+  if (g && g->instanceMove.get() == gameObject()) return false;  // parked far away while moved
+  const ShopVariable* shop = ShopVariable::ShopGlobal.get();
+  if (!shop) return false;
+  const auto& list = shop->CurrentVendingMachines;
+  return std::find(list.begin(), list.end(), ref()) != list.end();
+}
+
+void VendingMachineData::MoveShelf() {
+  GlobalVariables* g = stock::Hub();
+  if (!g) return;
+  if (const ShopVariable* shop = ShopVariable::ShopGlobal.get(); shop && shop->Open) {
+    stock::Toast("CLOSE SHOP TO MOVE VENDING MACHINE!");
+    return;
+  }
+  if (currentlyOccupied) {
+    stock::Toast(kInUse);
+    return;
+  }
+  // Another placement or move runs, or a destruction: this one would place a machine that is gone.
+  if (g->rearrangeItem || g->buildingPlaceMode || g->shelfDestroy) return;
+  g->instanceMove = gameObject()->self();
+  g->buildingPlaceMode = true;
+  g->rearrangeItem = true;
+  if (eng::GameObject* move = g->Move.get()) move->SetActive(false);
+  if (SpawnBox* spawner = g->spawnBox.get()) spawner->SpawnGhostMove(gameObject(), myType.get());
+  if (eng::GameObject* hud = g->ghostHUD.get()) hud->SetActive(true);
+}
+
+void VendingMachineData::DestroyShelf() {
+  GlobalVariables* g = stock::Hub();
+  if (!g || g->shelfDestroy) return;
+  // The customer who claimed it would walk to, or stand at, a machine that is gone.
+  if (currentlyOccupied) {
+    stock::Toast(kInUse);
+    return;
+  }
+  g->shelfDestroy = true;
+  StartRoutine(DestroyShelfy());
+}
+
+eng::Routine VendingMachineData::DestroyShelfy() {
+  // Off the list and out of the look-ray at once: nobody claims it, nobody moves it while it shrinks.
+  Unlist();
+  if (auto* body = gameObject()->GetComponent<eng::BoxCollider>()) body->SetEnabled(false);
+  ReleaseStandPoint();
+  {
+    SaveStore::Batch batch;  // off the list in one commit with its keys
+    if (SaveStore::KeyExists("shelfData")) SaveGameData::DeleteKeysOf(UniqueID);
+    auto& list = SaveGameData::shelfData;
+    for (auto it = std::find(list.begin(), list.end(), UniqueID); it != list.end();
+         it = std::find(list.begin(), list.end(), UniqueID)) {
+      eng::Log::Info(*it + "   THIS IS THE DELETE VALUE");
+      list.erase(it);
+    }
+    SaveGameData::SaveShelfList();
+  }
+  GlobalVariables* g = stock::Hub();
+  if (eng::GameObject* dust = g ? g->dustFXBig.get() : nullptr)
+    eng::E().Instantiate(dust, gameObject()->position(), glm::quat(1, 0, 0, 0));
+  if (SFXHandler* s = g ? g->sfxHandler.get() : nullptr) s->PlayRandomPlace();
+  stock::Toast("VENDING MACHINE DESTROYED");
+  eng::Tweens::Scale(gameObject(), 0.0f, kShrinkSeconds).SetEase(eng::Ease::OutBounce);
+  co_await eng::WaitSeconds{kShrinkSeconds};
+  if ((g = stock::Hub())) g->shelfDestroy = false;
+  stock::SetPlayerControls(true);
+  stock::ShowHud(true);
+  ReleaseStandPoint();
+  eng::E().Destroy(gameObject());
+}
+
+void VendingMachineData::Unlist() {
+  if (ShopVariable* shop = ShopVariable::ShopGlobal.get()) std::erase(shop->CurrentVendingMachines, ref());
+}
+
+// A customer standing at the machine is its child for a moment; it must not shrink or go with it.
+void VendingMachineData::ReleaseStandPoint() {
+  eng::GameObject* stand = VendingArrive.get();
+  if (!stand) return;
+  const std::vector<eng::ObjRef> standing = stand->children();
+  for (const eng::ObjRef& c : standing)
+    if (eng::GameObject* o = c.get(); o && !o->IsDestroyed()) o->SetParent({}, true);
+}
+
+void VendingMachineData::OnDestroy() { Unlist(); }
+
+const eng::MethodTable* VendingMachineData::Methods() const {
+  static const eng::MethodTable table{ENG_METHOD(VendingMachineData, MoveShelf),
+                                      ENG_METHOD(VendingMachineData, SaveObjectData),
+                                      ENG_METHOD(VendingMachineData, DestroyShelf),
+                                      ENG_METHOD_ARG(VendingMachineData, LoadAsSaved, std::string)};
+  return &table;
+}
