@@ -86,7 +86,11 @@ TEST_P(Fees, FiftyAtEachCheckWhileTheBalanceIsAboveZero) {
 INSTANTIATE_TEST_SUITE_P(Balances, Fees,
                          ::testing::Values(Case{10000, {5000, 0, 0}},  // 100: two fees, the third check ends it
                                            Case{3000, {-2000, -2000}},  // 30 pays into the negative
-                                           Case{0, {0}}, Case{-500, {-500}}));
+                                           Case{0, {0}}, Case{-500, {-500}}),
+                         [](const ::testing::TestParamInfo<Case>& p) {
+                           const money::Cents b = p.param.balance;
+                           return (b < 0 ? "Minus" : "Balance") + std::to_string(b < 0 ? -b : b);
+                         });
 
 // Two stations greet and charge on their own: two fees a period.
 TEST(SideCashierFee, TwoStationsChargeTwoFees) {
