@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "../stock/VendingTestSupport.h"
 #include "SideCashierTestSupport.h"
 #include "customers/SaleCounting.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -184,4 +185,18 @@ TEST(EmployeeSale, TheStationIsLeftCleanForTheNextCustomer) {
   ASSERT_TRUE(cust::RunUntil(s.h, [&] { return TakenSpots(*s.station) == 1; }, 5.0f));
   EXPECT_EQ(ItemsUnder(s.station->ItemEmployeeSlot[0].get()), 1u) << "from the first spot on";
   ASSERT_TRUE(s.Paid(next));
+}
+
+// With a vending machine in the shop, the customer goes to it 0.1 s after the sale, not out.
+TEST(EmployeeSale, AServedCustomerVisitsAVendingMachine) {
+  Shop s;
+  VendingMachineData* machine = vending::Place(s.h, {0.3f, 0.0f, 0.2f});
+  ASSERT_NE(machine, nullptr) << s.h.error;
+  NPC* c = Shopper(s.h, kInside, {Record("Cola", 2.0f, 2.0f)});
+  c->GoToCheckout();
+  ASSERT_TRUE(cust::RunUntil(s.h, [&] { return ToastShown(s.h, "EMPLOYEE SOLD: $2.00"); }, 30.0f));
+  s.h.Wait(0.25f);
+  EXPECT_EQ(c->vendingMachineDataLocal.get(), machine);
+  EXPECT_TRUE(machine->currentlyOccupied);
+  EXPECT_EQ(c->phase, "toVending");
 }
