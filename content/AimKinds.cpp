@@ -14,6 +14,7 @@
 //   box.use = [](eng::Component& c) { static_cast<BoxDataHolder&>(c).PickUp(); };
 //   Raycasting::kinds[Raycasting::kStockBox] = box;
 #include "content/ShopScene.h"
+#include "customers/InteractObject.h"
 #include "player/Raycasting.h"
 #include "stock/BigBoxDataHolder.h"
 #include "stock/BoxDataHolder.h"
@@ -56,6 +57,10 @@ void RegisterAimKinds() {
   AimKind tag = AimKind::Of<ChangeItemPrice>();
   tag.use = [](eng::Component& c) { static_cast<ChangeItemPrice&>(c).CallChange(); };
   Raycasting::kinds[Raycasting::kPriceTag] = tag;
+
+  AimKind interact = AimKind::Of<InteractObject>();
+  interact.use = [](eng::Component& c) { static_cast<InteractObject&>(c).Interact(); };
+  Raycasting::kinds[Raycasting::kInteractable] = interact;
 }
 
 }  // namespace content

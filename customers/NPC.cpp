@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "customers/BasketTotalPrice.h"
+#include "customers/CashierQueue.h"
 #include "customers/CheckoutChoice.h"
+#include "customers/CheckoutItemParts.h"
+#include "customers/Occupy.h"
 #include "customers/PickBand.h"
 #include "customers/SellData.h"
 #include "customers/ShopItemGiver.h"
@@ -280,7 +284,11 @@ void NPC::GoToCheckout() {
   // Both registers come later; until then every way ends at the stand-in.
   (void)customers::ChooseCheckout(sides, shop && shop->currentlyCashierMode, false);
   phase = "toCheckout";
-  StartRoutine(PayNothing());
+  CashierQueue* queue = shop ? shop->cashierQueue.get() : nullptr;
+  if (queue && !shop->WaitCheckOut.empty())
+    StartRoutine(WaitAtMain());
+  else
+    StartRoutine(PayNothing());
 }
 
 eng::Routine NPC::PayNothing() {
@@ -298,11 +306,20 @@ eng::Routine NPC::PayNothing() {
 void NPC::OnDestroy() {
   for (const eng::Ref<SlotData>& r : ourDesire)
     if (SlotData* s = r.get()) Release(*s);
+  // Its queue spot (until called) and its counter spots.
+  if (!iAmHandled)
+    if (eng::GameObject* spot = currentWait.get())
+      if (Occupy* o = spot->GetComponent<Occupy>()) o->Occupied = false;
+  for (const eng::ObjRef& r : occupiedTransforms)
+    if (eng::GameObject* spot = r.get())
+      if (Occupy* o = spot->GetComponent<Occupy>()) o->Occupied = false;
   if (ShopVariable* shop = Shop(); shop && counted) --shop->CurrentPeopleInside;
   counted = false;
 }
 
 const eng::MethodTable* NPC::Methods() const {
-  static const eng::MethodTable table{ENG_METHOD(NPC, Kill), ENG_METHOD(NPC, NPCKiller), ENG_METHOD(NPC, GetItem)};
+  static const eng::MethodTable table{ENG_METHOD(NPC, Kill), ENG_METHOD(NPC, NPCKiller), ENG_METHOD(NPC, GetItem),
+                                      ENG_METHOD(NPC, ContinueToPackOut), ENG_METHOD(NPC, ShowCard),
+                                      ENG_METHOD(NPC, ShowCash)};
   return &table;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "customers/BasketList.h"
 #include "engine/core/Engine.h"
 
 namespace eng {
@@ -50,7 +51,7 @@ class NPC : public eng::Behaviour<NPC> {
   std::vector<eng::ObjRef> basketSlotsHighTier;
   int TierType = 0;
   eng::ObjRef spawnPoint;
-  std::vector<eng::ObjRef> myBasketItems;
+  BasketList myBasketItems;
   eng::Ref<SlotData> pricySlot;
   std::string pricyItemId;  // the item of pricySlot when it was skipped: the review names it
   eng::Ref<eng::AudioSource> mySound;
@@ -64,9 +65,28 @@ class NPC : public eng::Behaviour<NPC> {
   std::string phase = "created";
   bool counted = false;  // in ShopVariable::CurrentPeopleInside
 
+  // The main register.
+  eng::ObjRef actualTarget;             // the claimed queue spot
+  eng::ObjRef currentWait;              // the same spot, freed when called
+  bool iAmWaiting = false;              // joined the queue
+  bool iAmHandled = false;              // called to the counter
+  std::vector<eng::ObjRef> occupiedTransforms;  // counter spots its items lie on
+  eng::ObjRef BankCard;
+  eng::ObjRef CashHandy;
+  eng::ObjRef BankGlow;
+  eng::ObjRef CashGlow;
+  eng::ObjRef Bag;
+  std::string OptimizedLight;           // the highlight profile of its checkout items
+
   void Kill();
   void NPCKiller() { Kill(); }
   void GetItem();
+  // Called to the counter: walks to the unpack zone and lays its items out.
+  void ContinueToPackOut();
+  void ShowCard();
+  void ShowCash();
+  eng::Routine ShowMyCard();
+  eng::Routine ShowMyCash();
   // Arrived: within kArrival of the agent's target (false without one).
   bool Arrived() const;
 
@@ -81,6 +101,11 @@ class NPC : public eng::Behaviour<NPC> {
   eng::Routine Leave();
   eng::Routine GetItems();
   eng::Routine PayNothing();
+  eng::Routine WaitAtMain();
+  eng::Routine Continue();
+  eng::Routine ShowProp(eng::ObjRef prop);
+  void FaceCashier();
+  void LayOut(eng::GameObject& item, eng::GameObject& spot);
   void SetTarget(eng::ObjRef target);
   bool HasTarget() const;
   void FaceWindow();

@@ -1,0 +1,40 @@
+#include "customers/CashierQueue.h"
+
+#include <algorithm>
+
+#include "customers/NPC.h"
+
+void CashierQueue::Awake() {
+  NPC_QUEUE.clear();
+  currentNPC = {};
+  customerInProgress = false;
+}
+
+void CashierQueue::CheckQueue() {
+  if (customerInProgress) return;
+  std::erase_if(NPC_QUEUE, [](const eng::Ref<NPC>& r) {
+    const NPC* c = r.get();
+    return !c || c->IsDestroyed() || c->gameObject()->IsDestroyed();
+  });
+  for (const eng::Ref<NPC>& r : NPC_QUEUE) {
+    NPC* c = r.get();
+    if (!c->iAmWaiting) continue;
+    customerInProgress = true;
+    currentNPC = r;
+    c->iAmHandled = true;
+    c->ContinueToPackOut();
+    return;
+  }
+}
+
+void CashierQueue::SaleDone(NPC& served) {
+  std::erase(NPC_QUEUE, served.ref());
+  currentNPC = {};
+  customerInProgress = false;
+  if (!NPC_QUEUE.empty()) CheckQueue();
+}
+
+const eng::MethodTable* CashierQueue::Methods() const {
+  static const eng::MethodTable table{ENG_METHOD(CashierQueue, CheckQueue)};
+  return &table;
+}
