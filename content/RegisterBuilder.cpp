@@ -145,7 +145,8 @@ void BuildRegister(ShopScene& s) {
 
   BuildCashierView(s, root);
   eng::GameObject* screen = BuildCheckoutScreen(s);
-  eng::Button* leave = AddButton(screen->parent().get(), "Leave", "Leave", {0.5f, 1.0f}, {0.0f, -95.0f}, {300.0f, 120.0f});
+  // Bottom left, where the hidden stick was: clear of the price dialog and the move buttons.
+  eng::Button* leave = AddButton(screen->parent().get(), "Leave", "Leave", {0.0f, 1.0f}, {190.0f, -95.0f}, {300.0f, 120.0f});
   leave->gameObject()->SetActive(false);
   eng::GameObject* stick = eng::E().CreateObject("Joystick", s.root);
   stick->AddComponent<eng::TouchStick>();

@@ -10,6 +10,7 @@
 #include "customers/PaymentRule.h"
 #include "customers/SellData.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "shop_state/DayFinalizerData.h"
 
@@ -249,4 +250,26 @@ TEST(Counter, ACheckoutItemTappedBeforeItsFirstFrameIsScanned) {
   EXPECT_EQ(Rows().size(), 1u);
   EXPECT_EQ(BasketTotalPrice::ValueCents, 250);
   EXPECT_EQ(item->layer, 0);
+}
+
+// Leave is taken while a customer is called (the price dialog of the stocking still open): the
+// customer still lays its items out, and a tap on one from outside cashier mode is refused with
+// the message.
+TEST(Counter, LeavingWhileACustomerIsCalledLetsItLayOutButNotBeScanned) {
+  OpenShop s(1);
+  NPC* c = Shopper(s.h, 1);
+  ASSERT_TRUE(RunUntil(s.h, [c] { return c->phase == "queued"; }, 90.0f));
+  EnterZone(s.h);
+  ASSERT_TRUE(Called(c));
+  ASSERT_TRUE(s.h.Press("Leave")) << s.h.error;
+  EXPECT_FALSE(Shop().currentlyCashierMode);
+  ASSERT_TRUE(RunUntil(s.h, [c] { return c->phase == "atCounter"; }, 30.0f));
+  ASSERT_EQ(LaidItems(*c).size(), 1u);
+  ASSERT_TRUE(s.h.Interact("Item Cookies")) << s.h.error;
+  s.h.Wait(0.1f);
+  EXPECT_EQ(s.h.Toasts().back(), InteractObject::kEnterCashier);
+  EXPECT_FALSE(Shop().SellProgress);
+  EXPECT_FALSE(Hub().InteractProgress);
+  EXPECT_EQ(Hub().ScannedCount, 0);
+  EXPECT_TRUE(Hub().InteractButton->interactable);
 }
