@@ -4,8 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "RegisterSupport.h"
+#include "engine/core/Guid.h"
+#include "stock/BoxDataHolder.h"
 
 using namespace cust;
+
+namespace {
+bool Called(const NPC* c) { return Queue().currentNPC.get() == c; }
+}  // namespace
 
 TEST(CashierMode, TheGateRefusesBusyHandsAndEveryEntryCallsTheQueuedCustomer) {
   struct Case {
@@ -109,4 +115,26 @@ TEST(CashierMode, AfterTheDailyReloadTheLeaveButtonIsTheNewDays) {
   ASSERT_TRUE(CashierTrigger::LeaveGlobal.get());
   EXPECT_EQ(CashierTrigger::LeaveGlobal.get(), Named("Leave"));
   EXPECT_FALSE(Shop().currentlyCashierMode);
+}
+
+// Not only the player: a box falling into the zone calls the queued customer too, and starts no
+// cashier mode.
+TEST(CashierMode, AnythingEnteringTheZoneCallsTheQueue) {
+  Harness h(ReturningPlayer());
+  ASSERT_TRUE(h.Start());
+  StopSpawner();
+  NPC* waiting = NewCustomer(Shop().WaitCheckOut[0]->position());
+  h.Frames(1);
+  waiting->iAmWaiting = true;
+  Queue().NPC_QUEUE.push_back(waiting->ref());
+  eng::GameObject* tmpl = eng::E().FindTemplate("StockBox");
+  auto* box = tmpl->GetComponent<BoxDataHolder>();
+  box->instiatedItem = true;
+  box->UniqueID = eng::NewGuid();
+  box->secretItemId = "Cola";
+  box->secretAmount = 1;
+  eng::E().Instantiate(tmpl, kZone + glm::vec3(0.0f, 1.2f, 0.0f), tmpl->localRotation);
+  ASSERT_TRUE(RunUntil(h, [waiting] { return Called(waiting); }, 3.0f));
+  EXPECT_FALSE(Shop().currentlyCashierMode);
+  EXPECT_TRUE(Shown("Player"));
 }
