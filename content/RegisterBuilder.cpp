@@ -148,8 +148,16 @@ void BuildRegister(ShopScene& s) {
   // Bottom left, where the hidden stick was: clear of the price dialog and the move buttons.
   eng::Button* leave = AddButton(screen->parent().get(), "Leave", "Leave", {0.0f, 1.0f}, {190.0f, -95.0f}, {300.0f, 120.0f});
   leave->gameObject()->SetActive(false);
-  eng::GameObject* stick = eng::E().CreateObject("Joystick", s.root);
+  // The walking controls, which cashier mode hides: the stick and the move buttons.
+  eng::GameObject* stick = eng::E().CreateObject("Joystick", s.hud.root);
+  stick->AddComponent<eng::RectTransform>()->Stretch();
   stick->AddComponent<eng::TouchStick>();
+  for (const char* name : {"JumpButton", "StanceButton", "RunButton"})
+    if (eng::GameObject* b = s.hud.root->FindChild(name)) b->SetParent(stick->self(), false);
+  if (eng::GameObject* panel = s.upgradesPanel) {  // still over every HUD button
+    panel->SetParent(nullptr, false);
+    panel->SetParent(s.hud.root, false);
+  }
 
   // Behind the counter, where the player stands to serve.
   auto* zone = Trigger(root, "CashierZone", {4.3f, 1.0f, -4.5f}, {3.0f, 2.0f, 0.9f})->AddComponent<CashierTrigger>();

@@ -45,6 +45,7 @@ TEST(CashierMode, TheGateRefusesBusyHandsAndEveryEntryCallsTheQueuedCustomer) {
     EXPECT_EQ(Shown("Leave"), c.mode);
     EXPECT_EQ(Hub().playerController->gameObject()->GetComponent<Raycasting>()->enabled(), !c.mode);
     EXPECT_EQ(eng::TouchInput::Get().stickShown, !c.mode);
+    EXPECT_EQ(Shown("JumpButton"), !c.mode);
     EXPECT_EQ(h.Toasts().size(), toasts) << "no message";
     EXPECT_EQ(Queue().currentNPC.get(), waiting);
     EXPECT_TRUE(Queue().customerInProgress);
