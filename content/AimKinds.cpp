@@ -15,6 +15,7 @@
 //   Raycasting::kinds[Raycasting::kStockBox] = box;
 #include "content/ShopScene.h"
 #include "customers/SideCashier.h"
+#include "customers/InteractObject.h"
 #include "player/Raycasting.h"
 #include "stock/BigBoxDataHolder.h"
 #include "stock/BoxDataHolder.h"
@@ -67,6 +68,9 @@ void RegisterAimKinds() {
   vending.use = [](eng::Component& c) { static_cast<VendingMachineData&>(c).MoveShelf(); };
   vending.destroy = [](eng::Component& c) { static_cast<VendingMachineData&>(c).DestroyShelf(); };
   Raycasting::kinds[Raycasting::kVendingMachine] = vending;
+  AimKind interact = AimKind::Of<InteractObject>();
+  interact.use = [](eng::Component& c) { static_cast<InteractObject&>(c).Interact(); };
+  Raycasting::kinds[Raycasting::kInteractable] = interact;
 }
 
 }  // namespace content

@@ -111,6 +111,7 @@ void BuildMainShopScene() {
   WireGlobals(s);
   WireSave(s);
   BuildLookRay(s);
+  BuildRegister(s);
 }
 
 namespace {

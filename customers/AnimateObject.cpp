@@ -3,6 +3,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "shop_state/GlobalVariables.h"
 #include "shop_state/SFXHandler.h"
+#include "shop_state/ShopVariable.h"
 
 namespace {
 GlobalVariables* Hub() {
@@ -78,12 +79,26 @@ void AnimateObject::OnTweenComplete() {
   eng::Log::Info("Tween completed!");
 }
 
+void AnimateObject::MoveToScan() {
+  const ShopVariable* shop = ShopVariable::ShopGlobal.get();
+  const eng::GameObject* end =
+      shop && !shop->EndCheckoutSlots.empty() ? shop->EndCheckoutSlots.front().get() : nullptr;
+  if (!end) {
+    eng::Log::Error("AnimateObject " + gameObject()->name + ": no end of the checkout; the scan is booked where it lies");
+    Complete();
+    return;
+  }
+  eng::Tweens::Move(gameObject(), end->position(), kScanSeconds).SetEase(eng::Ease::InSine).OnComplete([this] { Complete(); });
+}
+
+void AnimateObject::Complete() { StartRoutine(ScanComplete()); }
+
 void AnimateObject::OnDestroy() {
   if (flying_) Land();
 }
 
 const eng::MethodTable* AnimateObject::Methods() const {
   static const eng::MethodTable table{ENG_METHOD(AnimateObject, MoveTo), ENG_METHOD(AnimateObject, OutComplete),
-                                      ENG_METHOD(AnimateObject, OnTweenComplete)};
+                                      ENG_METHOD(AnimateObject, OnTweenComplete), ENG_METHOD(AnimateObject, MoveToScan)};
   return &table;
 }

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "customers/BasketTotalPrice.h"
+#include "customers/CashierQueue.h"
 #include "customers/CheckoutChoice.h"
+#include "customers/CheckoutItemParts.h"
+#include "customers/Occupy.h"
 #include "customers/PickBand.h"
 #include "customers/SellData.h"
 #include "customers/SideCashier.h"
@@ -279,14 +283,19 @@ void NPC::GoToCheckout() {
   ShopVariable* shop = Shop();
   const bool sides = shop && !shop->CurrentSideCashiers.empty();
   const customers::Checkout to =
-      customers::ChooseCheckout(sides, shop && shop->currentlyCashierMode, ShopVariable::MainRegisterBusy());
+      customers::ChooseCheckout(sides, shop && shop->currentlyCashierMode, CashierQueue::MainRegisterBusy());
   phase = "toCheckout";
   if (to == customers::Checkout::Side) {
     StartRoutine(FindSide());
     return;
   }
-  // The main register comes later; until then its way ends at the stand-in.
-  StartRoutine(PayNothing());
+  CashierQueue* queue = shop ? shop->cashierQueue.get() : nullptr;
+  // With nothing in the basket there is nothing to scan, and no scan would ever end its turn at
+  // the counter: such a customer leaves as before.
+  if (queue && !shop->WaitCheckOut.empty() && !myBasketItems.empty())
+    StartRoutine(WaitAtMain());
+  else
+    StartRoutine(PayNothing());
 }
 
 eng::Routine NPC::PayNothing() {
@@ -314,6 +323,13 @@ void NPC::WalkOut() {
 void NPC::OnDestroy() {
   for (const eng::Ref<SlotData>& r : ourDesire)
     if (SlotData* s = r.get()) Release(*s);
+  // Its queue spot (until called) and its counter spots.
+  if (!iAmHandled)
+    if (eng::GameObject* spot = currentWait.get())
+      if (Occupy* o = spot->GetComponent<Occupy>()) o->Occupied = false;
+  for (const eng::ObjRef& r : occupiedTransforms)
+    if (eng::GameObject* spot = r.get())
+      if (Occupy* o = spot->GetComponent<Occupy>()) o->Occupied = false;
   if (ShopVariable* shop = Shop(); shop && counted) --shop->CurrentPeopleInside;
   counted = false;
   if (SideCashier* s = currentSideCashier.get(); s && s->claimant.get() == this) s->EndSale();
@@ -321,6 +337,8 @@ void NPC::OnDestroy() {
 }
 
 const eng::MethodTable* NPC::Methods() const {
-  static const eng::MethodTable table{ENG_METHOD(NPC, Kill), ENG_METHOD(NPC, NPCKiller), ENG_METHOD(NPC, GetItem)};
+  static const eng::MethodTable table{ENG_METHOD(NPC, Kill), ENG_METHOD(NPC, NPCKiller), ENG_METHOD(NPC, GetItem),
+                                      ENG_METHOD(NPC, ContinueToPackOut), ENG_METHOD(NPC, ShowCard),
+                                      ENG_METHOD(NPC, ShowCash)};
   return &table;
 }

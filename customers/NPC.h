@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "customers/BasketList.h"
 #include "engine/core/Engine.h"
 #include "shop_state/Money.h"
 
@@ -53,7 +54,7 @@ class NPC : public eng::Behaviour<NPC> {
   std::vector<eng::ObjRef> basketSlotsHighTier;
   int TierType = 0;
   eng::ObjRef spawnPoint;
-  std::vector<eng::ObjRef> myBasketItems;
+  BasketList myBasketItems;
   eng::Ref<SlotData> pricySlot;
   std::string pricyItemId;  // the item of pricySlot when it was skipped: the review names it
   eng::Ref<eng::AudioSource> mySound;
@@ -74,10 +75,23 @@ class NPC : public eng::Behaviour<NPC> {
   static constexpr int kSideSpots = 3;
 
   // What the customer is doing, for the harness: "toWindow", "atWindow", "looking", "waiting",
-  // "shopping", "picking", "toCheckout", "toSideCashier", "sideQueue", "sideServed", "toVending",
-  // "waitingVending", "atVending", "buying", "leaving".
+  // "shopping", "picking", "toCheckout", "toQueue", "atQueue" (at its spot, not yet in the queue),
+  // "queued", "toCounter", "layingOut", "atCounter", "paying", "toSideCashier", "sideQueue",
+  // "sideServed", "toVending", "waitingVending", "atVending", "buying", "leaving".
   std::string phase = "created";
   bool counted = false;  // in ShopVariable::CurrentPeopleInside
+
+  // The main register.
+  eng::ObjRef actualTarget;             // the claimed queue spot
+  eng::ObjRef currentWait;              // the same spot, freed when called
+  bool iAmWaiting = false;              // joined the queue
+  bool iAmHandled = false;              // called to the counter
+  std::vector<eng::ObjRef> occupiedTransforms;  // counter spots its items lie on
+  eng::ObjRef BankCard;
+  eng::ObjRef CashHandy;
+  eng::ObjRef BankGlow;
+  eng::ObjRef CashGlow;
+  std::string OptimizedLight;           // the highlight profile of its checkout items
 
   void Kill();
   void NPCKiller() { Kill(); }
@@ -86,6 +100,12 @@ class NPC : public eng::Behaviour<NPC> {
   void GoToCheckout();
   // A served customer buys at a free machine (or waits for a busy one) before it leaves.
   void GoVending();
+  // Called to the counter: walks to the unpack zone and lays its items out.
+  void ContinueToPackOut();
+  void ShowCard();
+  void ShowCash();
+  eng::Routine ShowMyCard();
+  eng::Routine ShowMyCash();
   // Arrived: within kArrival of the agent's target (false without one).
   bool Arrived() const;
 
@@ -106,6 +126,11 @@ class NPC : public eng::Behaviour<NPC> {
   void ReleaseVending();
   void LeaveByExit();
   void StandStill();
+  eng::Routine WaitAtMain();
+  eng::Routine Continue();
+  eng::Routine ShowProp(eng::ObjRef prop);
+  void FaceCashier();
+  void LayOut(eng::GameObject& item, eng::GameObject& spot);
   void SetTarget(eng::ObjRef target);
   bool HasTarget() const;
   void FaceWindow();

@@ -1,5 +1,5 @@
 #pragma once
-// The claim marker on a spot that holds one thing at a time (a side cashier's bagging spots).
+// Marks a spot that one customer or one item claims: a queue spot, a counter spot, a bagging spot.
 #include "engine/core/Engine.h"
 
 class Occupy : public eng::Behaviour<Occupy> {

@@ -48,9 +48,6 @@ class ShopVariable : public eng::Behaviour<ShopVariable> {
   eng::Ref<CashierQueue> cashierQueue;
   eng::Ref<ShopItemGiver> shopItemGiver;
 
-  // The main register serves a customer now. False until the register is built.
-  static bool MainRegisterBusy() { return false; }
-
   void Awake() override;
   void Start() override;
 };

@@ -13,6 +13,10 @@
 #include "content/harness/SideCashierState.h"
 #include "customers/SideCashier.h"
 #include "content/harness/VendingState.h"
+#include "content/harness/RegisterState.h"
+#include "customers/BasketTotalPrice.h"
+#include "customers/CashierTrigger.h"
+#include "customers/InteractObject.h"
 #include "content/harness/UpgradeState.h"
 #include "engine/ads/AdService.h"
 #include "engine/audio/AudioSystem.h"
@@ -92,6 +96,10 @@ void ResetRunStatics() {
   DayFinalizerData::ProfitValue = 0.0f;
   UpdateTotalBalance::currentBasketItems.clear();
   ShopScrollData::currentShopID.reset();
+  BasketTotalPrice::ValueCents = 0;
+  BasketTotalPrice::globalBasket = std::make_shared<std::vector<eng::ObjRef>>();
+  BasketTotalPrice::BasketComputerPrice.reset();
+  CashierTrigger::LeaveGlobal = {};
 }
 
 // The shown UI objects of that name in draw order: canvases by sort order, then depth first.
@@ -470,6 +478,20 @@ bool Harness::Aim(const std::string& prefix, int index) {
   return true;
 }
 
+bool Harness::Interact(const std::string& prefix, int index) {
+  std::vector<InteractObject*> found;
+  for (eng::GameObject* g : eng::E().SceneObjects(false))
+    if (!g->IsDestroyed() && g->activeInHierarchy() && g->name.rfind(prefix, 0) == 0)
+      if (InteractObject* tap = g->GetComponent<InteractObject>()) found.push_back(tap);
+  if (index < 0 || size_t(index) >= found.size()) {
+    error = "interact: " + std::to_string(found.size()) + " interactable objects named " + prefix + "*, no index " +
+            std::to_string(index);
+    return false;
+  }
+  found[size_t(index)]->Interact();
+  return true;
+}
+
 bool Harness::AimAt(const glm::vec3& point) {
   eng::GameObject* player = Player();
   eng::GameObject* cam = PlayerCamera();
@@ -673,6 +695,7 @@ json Harness::State() {
   s["spawner"] = SpawnerJson();
   s["sideCashiers"] = SideCashiersJson();
   s["vendingMachines"] = VendingMachinesJson();
+  s["register"] = RegisterJson();
   json basket = json::array();
   for (const eng::ObjRef& r : UpdateTotalBalance::currentBasketItems)
     if (BasketOrderData* line = r ? r->GetComponent<BasketOrderData>() : nullptr)

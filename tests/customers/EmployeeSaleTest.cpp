@@ -152,7 +152,7 @@ TEST(EmployeeSale, TheStationIsLeftCleanForTheNextCustomer) {
   Shop s;
   std::vector<ItemClass> twelve(12, Record("Cola", 2.0f, 2.0f));
   NPC* many = Shopper(s.h, kInside, twelve);
-  std::vector<eng::ObjRef> items = many->myBasketItems;
+  const std::vector<eng::ObjRef> items(many->myBasketItems.begin(), many->myBasketItems.end());
   many->GoToCheckout();
   ASSERT_TRUE(s.Paid(many));
   EXPECT_TRUE(ToastShown(s.h, "EMPLOYEE SOLD: $24.00"));

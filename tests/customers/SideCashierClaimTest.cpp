@@ -2,6 +2,8 @@
 // else a queue at the first station until that one is free.
 #include <gtest/gtest.h>
 
+#include "customers/CashierQueue.h"
+
 #include "SideCashierTestSupport.h"
 #include "engine/nav/NavMeshAgent.h"
 
@@ -20,26 +22,29 @@ bool Targets(const NPC* c, const std::vector<eng::ObjRef>& spots) {
 }  // namespace
 
 // Without a station, or with the player at the register and the register free, the customer goes
-// to the main register (for now the stand-in that lets it leave); else to a station. The register
-// is never busy before it is built.
+// to the main register's queue; else to a station.
 TEST(SideCashierChoice, TheCustomerGoesWhereItIsServedSoonest) {
   Harness h(ReturningPlayer());
   ASSERT_TRUE(h.Start()) << h.error;
   cust::StopSpawner();
-  EXPECT_FALSE(ShopVariable::MainRegisterBusy());
+  CashierQueue& queue = *cust::Shop().cashierQueue;
   struct Case {
-    bool station, cashierMode, side;
+    bool station, cashierMode, inProgress, side;
   };
   SideCashier* s = nullptr;
-  for (const Case c : {Case{false, false, false}, Case{false, true, false}, Case{true, false, true},
-                       Case{true, true, false}}) {
-    SCOPED_TRACE(std::string(c.station ? "station" : "none") + (c.cashierMode ? ", cashier mode" : ""));
+  for (const Case c : {Case{false, false, false, false}, Case{false, true, false, false},
+                       Case{false, true, true, false}, Case{true, false, false, true}, Case{true, true, false, false},
+                       Case{true, true, true, true}}) {
+    SCOPED_TRACE(std::string(c.station ? "station" : "none") + (c.cashierMode ? ", cashier mode" : "") +
+                 (c.inProgress ? ", customer in progress" : ""));
     if (c.station && !s) s = Place(h, {-3.0f, 0.0f, -2.0f});
     cust::Shop().currentlyCashierMode = c.cashierMode;
+    queue.customerInProgress = c.inProgress;
+    EXPECT_EQ(CashierQueue::MainRegisterBusy(), c.inProgress);
     NPC* npc = Shopper(h, kInside, {Record("Milk", 3.0f, 3.0f)});
     npc->GoToCheckout();
     h.Frames(2);
-    EXPECT_EQ(npc->phase, c.side ? "toSideCashier" : "leaving");
+    EXPECT_EQ(npc->phase, c.side ? "toSideCashier" : "toQueue");
     EXPECT_EQ(npc->currentSideCashier.get() != nullptr, c.side);
     if (s) {
       EXPECT_EQ(s->Occupied, c.side);
@@ -47,6 +52,7 @@ TEST(SideCashierChoice, TheCustomerGoesWhereItIsServedSoonest) {
     eng::E().Destroy(npc->gameObject());
     h.Frames(1);
   }
+  queue.customerInProgress = false;
 }
 
 TEST(SideCashierClaim, TheFirstFreeStationElseTheQueueOfTheFirst) {

@@ -51,7 +51,7 @@ struct Visit {
 
 }  // namespace
 
-// Through the whole road: a customer shops, pays nothing at the stand-in register and visits the
+// Through the whole road: a customer shops, is served at the register and visits the
 // (turned) machine: it stands at the stand point facing along it, bends, the profit is credited
 // with its toast, and 7 s later it walks to the exit and the machine is free.
 TEST(VendingVisit, AServedCustomerBuysAtAFreeMachineFacingIt) {
@@ -65,7 +65,10 @@ TEST(VendingVisit, AServedCustomerBuysAtAFreeMachineFacingIt) {
   const eng::Ref<NPC> ref = c->ref();
   v.h.Frames(1);
   eng::E().random.ScriptInts({1});
-  ASSERT_TRUE(RunUntil(v.h, [&] { return ref && c->phase == "toVending"; }, 90.0f)) << (ref ? c->phase : "gone");
+  ASSERT_TRUE(RunUntil(v.h, [&] {
+    ServeStep();
+    return ref && c->phase == "toVending";
+  }, 90.0f)) << (ref ? c->phase : "gone");
   EXPECT_TRUE(v.m->currentlyOccupied);
   EXPECT_EQ(c->gameObject()->tag, "deathNPC");
   const money::Cents before = SaveGameData::BalanceCents;
