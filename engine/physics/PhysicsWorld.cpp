@@ -24,8 +24,16 @@ struct LayerFilter : btOverlapFilterCallback {
 // A trigger volume and a fixture that both stayed where they were since the last step keep the
 // contacts Bullet found then: their narrow phase is skipped (the pair keeps its manifold).
 struct Dispatcher : btCollisionDispatcher {
-  Dispatcher(btCollisionConfiguration* config, const PhysicsWorld::Impl* w) : btCollisionDispatcher(config), world(w) {
+  Dispatcher(btCollisionConfiguration* config, PhysicsWorld::Impl* w) : btCollisionDispatcher(config), world(w) {
     setNearCallback(&NearCallback);
+  }
+  btPersistentManifold* getNewManifold(const btCollisionObject* a, const btCollisionObject* b) override {
+    ++world->manifoldChurn;
+    return btCollisionDispatcher::getNewManifold(a, b);
+  }
+  void releaseManifold(btPersistentManifold* m) override {
+    ++world->manifoldChurn;
+    btCollisionDispatcher::releaseManifold(m);
   }
   static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
     const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
@@ -33,7 +41,7 @@ struct Dispatcher : btCollisionDispatcher {
     if (pair.m_algorithm && static_cast<Dispatcher&>(d).world->UnchangedFixturePair(a, b)) return;
     defaultNearCallback(pair, d, info);
   }
-  const PhysicsWorld::Impl* world;
+  PhysicsWorld::Impl* world;
 };
 
 std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& d, const glm::vec3& scale) {
@@ -596,6 +604,7 @@ void PhysicsWorld::OnTeardown(GameObject& obj) {
 void PhysicsWorld::OnSceneUnloaded() {
   impl_->carriers.clear();
   impl_->pendingExits.clear();
+  impl_->settled = false;
   impl_->triggerPairs.clear();
   impl_->contactPairs.clear();
 }

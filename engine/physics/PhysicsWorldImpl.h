@@ -115,6 +115,9 @@ struct PhysicsWorld::Impl {
 
   // The step.
   void Step(float dt);
+  bool Settled() const;
+  bool AnyBodyAwake() const;
+  void RepeatStays();
   void SweepMovers(std::vector<PairKey>& touching);
   void GatherTriggers(std::vector<PairKey>& touching);
   void GatherCollisions(std::vector<PhysicsEvent>& events);
@@ -144,6 +147,11 @@ struct PhysicsWorld::Impl {
   int addsSinceOptimize = 0;  // bulk additions leave the bounds trees unbalanced
   uint64_t staticVersion = 1;
   uint64_t changes = 0;  // see changeCount()
+  // The last step changed no pair, moved nothing and left every body asleep, as of `changes`
+  // at its end: while that holds a step would find the same pairs again.
+  bool settled = false;
+  uint64_t settledAt = 0;
+  uint64_t manifoldChurn = 0;  // contact manifolds made or released
   glm::vec3 gravity{0.0f, -9.81f, 0.0f};
 };
 
