@@ -71,6 +71,7 @@ Engine::~Engine() {
     }
   for (SlotId id : order) world_.FreeObject(id);
   moduleOrder_.clear();
+  moduleSlots_.clear();
   modules_.clear();
 }
 

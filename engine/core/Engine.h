@@ -177,6 +177,7 @@ class Engine {
   std::vector<Task> tasks_;
   std::vector<Invocation> invokes_;
   std::unordered_map<std::type_index, std::unique_ptr<Module>> modules_;
+  std::vector<Module*> moduleSlots_;  // by ModuleSlot<M>(): hooks look modules up every frame
   std::vector<Module*> moduleOrder_;
   std::vector<size_t> deferredStarts_;
   int routineDepth_ = 0;
@@ -214,15 +215,35 @@ std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
   return out;
 }
 
+namespace detail {
+inline size_t NextModuleSlot() {
+  static size_t next = 0;
+  return next++;
+}
+template <class M>
+size_t ModuleSlot() {
+  static const size_t slot = NextModuleSlot();
+  return slot;
+}
+}  // namespace detail
+
 template <class M>
 M& Engine::Get() {
+  const size_t slot = detail::ModuleSlot<M>();
+  if (slot < moduleSlots_.size() && moduleSlots_[slot]) return static_cast<M&>(*moduleSlots_[slot]);
   auto it = modules_.find(typeid(M));
-  if (it != modules_.end()) return static_cast<M&>(*it->second);
-  auto m = std::make_unique<M>();
-  M& ref = *m;
-  moduleOrder_.push_back(m.get());
-  modules_.emplace(typeid(M), std::move(m));
-  return ref;
+  M* found = nullptr;
+  if (it != modules_.end()) {
+    found = static_cast<M*>(it->second.get());
+  } else {
+    auto m = std::make_unique<M>();
+    found = m.get();
+    moduleOrder_.push_back(m.get());
+    modules_.emplace(typeid(M), std::move(m));
+  }
+  if (slot >= moduleSlots_.size()) moduleSlots_.resize(slot + 1, nullptr);
+  moduleSlots_[slot] = found;
+  return *found;
 }
 
 template <class M>
