@@ -72,18 +72,26 @@ void PhysicsWorld::Impl::Step(float dt) {
 
   // Bodies write their motion back; colliders they carry on child objects follow.
   bool anyMoved = false;
+  btVector3 movedMin(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), movedMax = -movedMin;
   for (auto& bd : bodies) {
     if (!bd.live || !bd.inWorld || bd.kinematic || !bd.body->isActive()) continue;
     GameObject* g = bd.object.get();
     if (!g) continue;
     const btTransform& xf = bd.body->getWorldTransform();
+    btVector3 mn, mx;
+    bd.body->getCollisionShape()->getAabb(btTransform(ToBt(bd.pose.rot), ToBt(bd.pose.pos)), mn, mx);
+    movedMin.setMin(mn);
+    movedMax.setMax(mx);
+    bd.body->getCollisionShape()->getAabb(xf, mn, mx);
+    movedMin.setMin(mn);
+    movedMax.setMax(mx);
     g->SetPosition(ToGlm(xf.getOrigin()));
     g->SetRotation(ToGlm(xf.getRotation()));
     bd.pose = PoseOf(*g);
     for (int e : bd.parts) entries[e].pose = bd.pose;
     anyMoved = true;
   }
-  if (anyMoved) ++changes;
+  if (anyMoved) Changed(movedMin, movedMax);
   if (anyMoved)
     for (size_t e = 0; e < entries.size(); ++e)
       if (entries[e].live && entries[e].body < 0 && !(entries[e].owner == entries[e].object.id())) SyncEntry(int(e));

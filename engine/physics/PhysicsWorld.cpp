@@ -129,7 +129,9 @@ int PhysicsWorld::Impl::NewEntry() {
 void PhysicsWorld::Impl::AddToWorld(btCollisionObject* o) {
   world->addCollisionObject(o, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
   ++addsSinceOptimize;
-  ++changes;
+  btVector3 mn, mx;
+  o->getCollisionShape()->getAabb(o->getWorldTransform(), mn, mx);
+  Changed(mn, mx);
 }
 
 void PhysicsWorld::Impl::OptimizeBroadphase() {
@@ -219,7 +221,7 @@ void PhysicsWorld::Impl::BuildEntry(int e) {
 
 void PhysicsWorld::Impl::DropBulletObject(int e) {
   Entry& en = entries[e];
-  ++changes;
+  ChangedEverywhere();
   if (en.body >= 0) {
     Body& bd = bodies[en.body];
     std::erase(bd.parts, e);
@@ -243,7 +245,7 @@ void PhysicsWorld::Impl::DropBulletObject(int e) {
 
 void PhysicsWorld::Impl::RebuildBody(int b) {
   Body& bd = bodies[b];
-  ++changes;
+  ChangedEverywhere();
   if (bd.inWorld) {
     world->removeRigidBody(bd.body.get());
     bd.inWorld = false;
@@ -355,6 +357,24 @@ bool PhysicsWorld::Impl::UnchangedFixturePair(const btCollisionObject* a, const 
   return (ea.role == Role::Trigger && eb.role == Role::Static) || (ea.role == Role::Static && eb.role == Role::Trigger);
 }
 
+void PhysicsWorld::Impl::Changed(const btVector3& mn, const btVector3& mx) {
+  changeLog.push_back({++changes, mn, mx});
+  if (changeLog.size() > 64) changeLog.erase(changeLog.begin());
+}
+
+void PhysicsWorld::Impl::ChangedEverywhere() {
+  const btScalar far = BT_LARGE_FLOAT;
+  Changed(btVector3(-far, -far, -far), btVector3(far, far, far));
+}
+
+bool PhysicsWorld::Impl::ChangedNear(uint64_t since, const btVector3& mn, const btVector3& mx) const {
+  if (since >= changes) return false;
+  if (changeLog.empty() || changeLog.front().id > since + 1) return true;  // forgotten: maybe
+  for (const Change& c : changeLog)
+    if (c.id > since && TestAabbAgainstAabb2(c.mn, c.mx, mn, mx)) return true;
+  return false;
+}
+
 bool PhysicsWorld::Impl::ContainsPoint(int e, const btVector3& p) const {
   const Entry& en = entries[e];
   if (!en.shape) return false;
@@ -401,7 +421,7 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
     I.matrix[b] |= 1u << a;
   }
   if (before == I.matrix[a]) return;
-  ++I.changes;
+  I.ChangedEverywhere();
   // Refilter the pairs of both layers.
   for (size_t e = 0; e < I.entries.size(); ++e) {
     auto& en = I.entries[e];
@@ -501,7 +521,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
   auto& bd = I.bodies[b];
   if (bd.inWorld) I.world->removeRigidBody(bd.body.get());
   bd.inWorld = false;
-  ++I.changes;
+  I.ChangedEverywhere();
   std::vector<int> parts = bd.parts;
   bd.parts.clear();
   rb.body_ = -1;
@@ -584,6 +604,11 @@ uint64_t PhysicsWorld::staticVersion() const { return impl_->staticVersion; }
 uint64_t PhysicsWorld::changeCount() {
   impl_->SyncIfNeeded();
   return impl_->changes;
+}
+
+bool PhysicsWorld::ChangedNear(uint64_t since, const glm::vec3& min, const glm::vec3& max) {
+  impl_->SyncIfNeeded();
+  return impl_->ChangedNear(since, ToBt(min), ToBt(max));
 }
 
 void PhysicsWorld::Input() { impl_->needSync = true; }
