@@ -44,7 +44,8 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  static Engine& Get();
+  // Inline: hooks ask for it many times a frame.
+  static Engine& Get() { return current_ ? *current_ : Create(); }
   // Replaces the current engine with a fresh one (tests; and the app at start).
   static Engine& Reset();
 
@@ -176,6 +177,8 @@ class Engine {
   std::vector<Ref<Component>> pendingDestroyComponents_;
   std::vector<Task> tasks_;
   std::vector<Invocation> invokes_;
+  static Engine* current_;
+  static Engine& Create();
   std::unordered_map<std::type_index, std::unique_ptr<Module>> modules_;
   std::vector<Module*> moduleSlots_;  // by ModuleSlot<M>(): hooks look modules up every frame
   std::vector<Module*> moduleOrder_;
