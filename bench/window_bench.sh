@@ -74,13 +74,12 @@ echo "  game minus bare window, run by run: $gap (goal: at most 150)"
 
 # --- paced: 200 boxes delivered through the debug panel, then laid out in view
 {
-  echo 'type ShopNameInput Bench'
-  echo 'press ConfirmName'
+  echo 'type ShopNameInput Bench'  # Enter in the field opens the shop
   echo 'press DebugToggle'
   echo 'type DebugItem Cola'
   echo 'type DebugAmount 6'
   for _ in $(seq 210); do echo 'press DebugSpawnBox'; done
-  echo 'press DebugToggle'
+  echo 'press CloseDebug'
   echo 'wait 10'
 } >"$work/deliver.txt"
 "$game" --script "$work/deliver.txt" --save-dir "$work/shop" >/dev/null

@@ -9,6 +9,7 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Enclosure.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/services/HighlightEffect.h"
 #include "shop_state/AutoDestroy.h"
@@ -78,6 +79,10 @@ void BuildStockBoxTemplate() {
       holder->Slots.push_back(slot->self());
     }
   AddFlaps(box, clips);
+  // Shut, the box hides its goods: they are not drawn.
+  auto* shut = box->AddComponent<eng::Enclosure>();
+  shut->lids = {box->FindChild("FlapFront")->self(), box->FindChild("FlapBack")->self()};
+  shut->contents = holder->Slots;
 }
 
 // A grey puff that clears itself away.

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Enclosure.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/services/HighlightEffect.h"
 
@@ -29,11 +30,25 @@ bool Pass::SameAs(const Pass& o) const {
          (instances.empty() || std::memcmp(instances.data(), o.instances.data(), instances.size() * sizeof(Instance)) == 0);
 }
 
-void DrawList::Gather(const std::vector<eng::MeshRenderer*>& renderers, const glm::vec3& eye) {
+// Whether an object lies under the contents of a shut container.
+bool DrawList::Covered(const eng::GameObject* g) const {
+  if (covered_.empty()) return false;
+  for (; g; g = g->parent().get())
+    if (covered_.count(g)) return true;
+  return false;
+}
+
+void DrawList::Gather(const std::vector<eng::MeshRenderer*>& renderers, const glm::vec3& eye,
+                      const std::vector<eng::Enclosure*>& enclosures) {
   parts_.clear();
+  covered_.clear();
+  for (const eng::Enclosure* en : enclosures)
+    if (en->Shut())
+      for (const eng::ObjRef& c : en->contents)
+        if (const eng::GameObject* g = c.get()) covered_.insert(g);
   eng::MeshPart local[eng::PrimitiveMesh::kMaxParts];
   for (const eng::MeshRenderer* mr : renderers) {
-    if (!mr->IsDrawn() || mr->gameObject()->IsDestroyed()) continue;
+    if (!mr->IsDrawn() || mr->gameObject()->IsDestroyed() || Covered(mr->gameObject())) continue;
     const glm::mat4 world = mr->gameObject()->WorldMatrix();
     const float rendererDistance = glm::length(glm::vec3(world[3]) - eye);
     const int n = eng::PrimitiveMesh::Parts(mr->primitive, mr->size, mr->offset, local);

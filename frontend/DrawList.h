@@ -3,6 +3,7 @@
 // per pass: the parts outside the pass's view are dropped, and the rest are packed as instances
 // so that one draw call covers every part of one unit mesh.
 #include <cstddef>
+#include <unordered_set>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -11,6 +12,8 @@
 #include "frontend/Frustum.h"
 
 namespace eng {
+class Enclosure;
+class GameObject;
 class MeshRenderer;
 }
 
@@ -43,8 +46,10 @@ enum class PassKind { Shadow, Opaque, Transparent };
 
 class DrawList {
  public:
-  // Every part of the renderers that are drawn, each renderer's world matrix taken once.
-  void Gather(const std::vector<eng::MeshRenderer*>& renderers, const glm::vec3& eye);
+  // Every part of the renderers that are drawn, each renderer's world matrix taken once; what
+  // shut enclosures hold is left out.
+  void Gather(const std::vector<eng::MeshRenderer*>& renderers, const glm::vec3& eye,
+              const std::vector<eng::Enclosure*>& enclosures = {});
   // The parts of one pass that touch the view. Shadow and opaque: by mesh and winding, near to
   // far within each. Transparent: far to near by renderer, as blending needs.
   void Build(PassKind kind, const Frustum& view, Pass& out) const;
@@ -61,7 +66,10 @@ class DrawList {
     eng::UnitMesh mesh;
     bool mirrored;
   };
+  bool Covered(const eng::GameObject* g) const;
+
   std::vector<Part> parts_;
+  std::unordered_set<const eng::GameObject*> covered_;
   mutable std::vector<size_t> order_;
 };
 

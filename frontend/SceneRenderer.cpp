@@ -86,7 +86,7 @@ void SceneRenderer::Render(int w, int h) {
     view_.farClip = cam->farClip;
     viewProj_ = cam->ProjectionMatrix(view_.aspect) * cam->ViewMatrix();
     if (shadows) shadow_.Fit(eye_ + cam->gameObject()->forward() * (ShadowMap::kRadius * 0.5f), -toLight);
-    list_.Gather(eng::RenderLists::Get().meshes.items(), eye_);
+    list_.Gather(eng::RenderLists::Get().meshes.items(), eye_, eng::RenderLists::Get().enclosures.items());
     shadowPass_.instances.clear();
     shadowPass_.batches.clear();
     if (shadows) list_.Build(PassKind::Shadow, Frustum(shadow_.viewProj()), shadowPass_);

@@ -174,6 +174,7 @@ void BoxDataHolder::FillNew() {
 void BoxDataHolder::Update() {
   eng::Rigidbody* rb = rigidbody.get();
   if (disposing || !rb || rb->isKinematic()) return;  // in the hands, or on its way out
+  if (rb->IsSleeping()) return;                       // at rest where it was last looked at
   if (BoxPlacement::Lost(gameObject()->position())) PutBack();
 }
 

@@ -20,6 +20,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/ads/AdService.h"
 #include "engine/save/SaveStore.h"
 
 extern char** environ;
@@ -82,6 +83,8 @@ int PlaceBoxes(const char* dir, size_t count) {
     const float col = static_cast<float>(i % 8), row = static_cast<float>((i / 8) % 5), level = static_cast<float>(i / 40);
     eng::SaveStore::Save(ids[i] + "pos", glm::vec3(-2.3f + col * 0.66f, 0.18f + level * 0.37f, -0.6f - row * 0.5f));
   }
+  // A returning player has answered the ads consent form, which would cover the view.
+  eng::SaveStore::Save("decision", std::string("decline"), eng::AdService::kConsentFile);
   eng::SaveStore::CloseAll();
   return 0;
 }

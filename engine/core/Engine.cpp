@@ -8,8 +8,9 @@
 
 namespace eng {
 
+Engine* Engine::current_ = nullptr;
+
 namespace {
-Engine* g_engine = nullptr;
 
 // Counts hooks on the stack, so that a load asked for inside one waits until they return.
 struct HookScope {
@@ -71,18 +72,19 @@ Engine::~Engine() {
     }
   for (SlotId id : order) world_.FreeObject(id);
   moduleOrder_.clear();
+  moduleSlots_.clear();
   modules_.clear();
 }
 
-Engine& Engine::Get() {
-  if (!g_engine) g_engine = new Engine();
-  return *g_engine;
+Engine& Engine::Create() {
+  current_ = new Engine();
+  return *current_;
 }
 
 Engine& Engine::Reset() {
-  if (g_engine) delete g_engine;  // g_engine still names the old engine while it dies
-  g_engine = new Engine();
-  return *g_engine;
+  if (current_) delete current_;  // current_ still names the old engine while it dies
+  current_ = new Engine();
+  return *current_;
 }
 
 std::vector<Module*> Engine::SortedModules() const {

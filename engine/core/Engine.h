@@ -44,7 +44,8 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  static Engine& Get();
+  // Inline: hooks ask for it many times a frame.
+  static Engine& Get() { return current_ ? *current_ : Create(); }
   // Replaces the current engine with a fresh one (tests; and the app at start).
   static Engine& Reset();
 
@@ -176,7 +177,10 @@ class Engine {
   std::vector<Ref<Component>> pendingDestroyComponents_;
   std::vector<Task> tasks_;
   std::vector<Invocation> invokes_;
+  static Engine* current_;
+  static Engine& Create();
   std::unordered_map<std::type_index, std::unique_ptr<Module>> modules_;
+  std::vector<Module*> moduleSlots_;  // by ModuleSlot<M>(): hooks look modules up every frame
   std::vector<Module*> moduleOrder_;
   std::vector<size_t> deferredStarts_;
   int routineDepth_ = 0;
@@ -214,15 +218,35 @@ std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
   return out;
 }
 
+namespace detail {
+inline size_t NextModuleSlot() {
+  static size_t next = 0;
+  return next++;
+}
+template <class M>
+size_t ModuleSlot() {
+  static const size_t slot = NextModuleSlot();
+  return slot;
+}
+}  // namespace detail
+
 template <class M>
 M& Engine::Get() {
+  const size_t slot = detail::ModuleSlot<M>();
+  if (slot < moduleSlots_.size() && moduleSlots_[slot]) return static_cast<M&>(*moduleSlots_[slot]);
   auto it = modules_.find(typeid(M));
-  if (it != modules_.end()) return static_cast<M&>(*it->second);
-  auto m = std::make_unique<M>();
-  M& ref = *m;
-  moduleOrder_.push_back(m.get());
-  modules_.emplace(typeid(M), std::move(m));
-  return ref;
+  M* found = nullptr;
+  if (it != modules_.end()) {
+    found = static_cast<M*>(it->second.get());
+  } else {
+    auto m = std::make_unique<M>();
+    found = m.get();
+    moduleOrder_.push_back(m.get());
+    modules_.emplace(typeid(M), std::move(m));
+  }
+  if (slot >= moduleSlots_.size()) moduleSlots_.resize(slot + 1, nullptr);
+  moduleSlots_[slot] = found;
+  return *found;
 }
 
 template <class M>

@@ -114,6 +114,15 @@ void CharacterController::LiftOutOfFloor(float lift) {
   }
 }
 
+// How far from its pivot a move can look: the capsule, the motion, the step up and the probe
+// down, with a margin.
+glm::vec3 CharacterController::StillReach() const {
+  const glm::vec3 s = glm::abs(gameObject()->lossyScale());
+  const float size = std::max({s.x, s.y, s.z, 1.0f}) * (std::abs(radius) + std::abs(height) + glm::length(center));
+  const float r = size + glm::length(still_.motion) + std::abs(stepOffset) + 0.5f;
+  return glm::vec3(r, r + std::abs(stepOffset), r);
+}
+
 CollisionFlags CharacterController::Move(const glm::vec3& motion) {
   GameObject* g = gameObject();
   velocity_ = glm::vec3(0.0f);
@@ -127,9 +136,9 @@ CollisionFlags CharacterController::Move(const glm::vec3& motion) {
   hasBottom_ = true;
 
   const glm::vec3 start = g->position();
-  const StillMove key{start, motion, height, radius, stepOffset, slopeLimit, minMoveDistance, center, grounded_,
-                      w.changeCount()};
-  if (hasStill_ && key == still_) return flags_;  // velocity_ is zero, grounded_ and flags_ as they were
+  const StillMove key{start, motion, height, radius, stepOffset, slopeLimit, minMoveDistance, center, grounded_};
+  if (hasStill_ && key == still_ && !w.ChangedNear(stillWorld_, start - StillReach(), start + StillReach()))
+    return flags_;  // velocity_ is zero, grounded_ and flags_ as they were
   hasStill_ = false;
   rayUsed_ = false;
   bool horizontal = motion.x * motion.x + motion.z * motion.z > 1e-12f;
@@ -159,7 +168,7 @@ CollisionFlags CharacterController::Move(const glm::vec3& motion) {
   flags_ = CollisionFlags(flags);
   if (moved == glm::vec3(0.0f) && !rayUsed_ && key.grounded == grounded_) {
     still_ = key;
-    still_.world = w.changeCount();
+    stillWorld_ = w.changeCount();
     hasStill_ = true;
   }
   return flags_;

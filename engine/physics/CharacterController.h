@@ -51,16 +51,18 @@ class CharacterController : public Behaviour<CharacterController, Collider> {
   bool hasBottom_ = false;
 
   // A move that went nowhere, and what it needed: the same move from the same place, with the
-  // capsule and the physics world unchanged since, goes nowhere again (a standing player).
+  // capsule unchanged and nothing in reach changed in the physics world since, goes nowhere
+  // again (a standing player, while others walk elsewhere).
   struct StillMove {
     glm::vec3 start{0.0f}, motion{0.0f};
     float height = 0.0f, radius = 0.0f, stepOffset = 0.0f, slopeLimit = 0.0f, minMoveDistance = 0.0f;
     glm::vec3 center{0.0f};
     bool grounded = false;
-    uint64_t world = 0;  // PhysicsWorld::changeCount()
     bool operator==(const StillMove&) const = default;
   };
+  glm::vec3 StillReach() const;
   StillMove still_;
+  uint64_t stillWorld_ = 0;  // PhysicsWorld::changeCount() then
   bool hasStill_ = false;
   bool rayUsed_ = false;  // the last walk asked a ray, which skips objects being destroyed
 };

@@ -40,33 +40,58 @@ void SortUnique(std::vector<PairKey>& v) {
 
 void PhysicsWorld::Impl::Step(float dt) {
   SyncAll();
+  if (Settled()) {
+    RepeatStays();
+    needSync = true;
+    return;
+  }
   if (addsSinceOptimize > 256) OptimizeBroadphase();
   std::vector<PairKey> touching;
   SweepMovers(touching);
+  bool anyMovedLastStep = false;
   for (auto& en : entries) {
     if (!en.live || en.body >= 0) continue;
     en.movedLastStep = !(en.xf.getOrigin() == en.stepXf.getOrigin());
+    anyMovedLastStep |= en.movedLastStep;
     en.stepXf = en.xf;
   }
 
   world->setGravity(ToBt(gravity));
-  world->stepSimulation(dt, 0, dt);
+  // With every body asleep Bullet's step would only find contacts: it integrates, solves and
+  // puts to sleep awake bodies alone. Then no manifold that responds is refreshed either, so
+  // unless one came or went the contact pairs stay as they are.
+  bool contactsAsBefore = false;
+  if (AnyBodyAwake()) {
+    world->stepSimulation(dt, 0, dt);
+  } else {
+    const uint64_t churn = manifoldChurn;
+    world->performDiscreteCollisionDetection();
+    contactsAsBefore = churn == manifoldChurn;
+  }
   for (auto& en : entries) en.changedSinceStep = false;
 
   // Bodies write their motion back; colliders they carry on child objects follow.
   bool anyMoved = false;
+  btVector3 movedMin(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), movedMax = -movedMin;
   for (auto& bd : bodies) {
     if (!bd.live || !bd.inWorld || bd.kinematic || !bd.body->isActive()) continue;
     GameObject* g = bd.object.get();
     if (!g) continue;
     const btTransform& xf = bd.body->getWorldTransform();
+    btVector3 mn, mx;
+    bd.body->getCollisionShape()->getAabb(btTransform(ToBt(bd.pose.rot), ToBt(bd.pose.pos)), mn, mx);
+    movedMin.setMin(mn);
+    movedMax.setMax(mx);
+    bd.body->getCollisionShape()->getAabb(xf, mn, mx);
+    movedMin.setMin(mn);
+    movedMax.setMax(mx);
     g->SetPosition(ToGlm(xf.getOrigin()));
     g->SetRotation(ToGlm(xf.getRotation()));
     bd.pose = PoseOf(*g);
     for (int e : bd.parts) entries[e].pose = bd.pose;
     anyMoved = true;
   }
-  if (anyMoved) ++changes;
+  if (anyMoved) Changed(movedMin, movedMax);
   if (anyMoved)
     for (size_t e = 0; e < entries.size(); ++e)
       if (entries[e].live && entries[e].body < 0 && !(entries[e].owner == entries[e].object.id())) SyncEntry(int(e));
@@ -93,9 +118,33 @@ void PhysicsWorld::Impl::Step(float dt) {
   triggerPairs = std::move(touching);
   events.insert(events.end(), enters.begin(), enters.end());
   events.insert(events.end(), stays.begin(), stays.end());
-  GatherCollisions(events);
+  if (!contactsAsBefore) GatherCollisions(events);
+  // Only stays: no pair began or ended.
+  settled = events.size() == stays.size() && !anyMovedLastStep;
+  settled = settled && !AnyBodyAwake();
+  settledAt = changes;
   Deliver(events);
   needSync = true;
+}
+
+// Nothing moved, woke or came or went since a settled step: Bullet would step sleeping bodies
+// and find the same pairs, so the step is skipped and the pairs' stays are said again.
+bool PhysicsWorld::Impl::Settled() const {
+  return settled && changes == settledAt && pendingExits.empty() && world->getGravity() == ToBt(gravity) && !AnyBodyAwake();
+}
+
+// Kinematic bodies never sleep.
+bool PhysicsWorld::Impl::AnyBodyAwake() const {
+  for (const Body& bd : bodies)
+    if (bd.live && bd.inWorld && bd.body->isActive()) return true;
+  return false;
+}
+
+void PhysicsWorld::Impl::RepeatStays() {
+  std::vector<PhysicsEvent> stays;
+  stays.reserve(triggerPairs.size());
+  for (const PairKey& k : triggerPairs) stays.push_back({EventType::Stay, RefOf(k.a), RefOf(k.b)});
+  Deliver(stays);
 }
 
 void PhysicsWorld::Impl::SweepMovers(std::vector<PairKey>& touching) {

@@ -45,11 +45,14 @@ bool PhysicsWorld::Impl::SyncEntry(int e) {
     return true;
   }
   if (p == en.pose) return false;
-  ++changes;
   en.pose = p;
   btTransform xf = ShapeTransform(en);
-  btVector3 mn0, mx0;
-  if (en.role == Role::Static) en.obj->getCollisionShape()->getAabb(en.obj->getWorldTransform(), mn0, mx0);
+  btVector3 mn0, mx0, mnNew, mxNew;
+  en.obj->getCollisionShape()->getAabb(en.obj->getWorldTransform(), mn0, mx0);
+  en.obj->getCollisionShape()->getAabb(xf, mnNew, mxNew);
+  mnNew.setMin(mn0);
+  mxNew.setMax(mx0);
+  Changed(mnNew, mxNew);
   const bool shifted = !(xf.getOrigin() == en.xf.getOrigin());
   en.changedSinceStep = true;
   en.xf = xf;
@@ -135,10 +138,15 @@ void PhysicsWorld::Impl::SyncBody(int b) {
     return;
   }
   if (p.pos == bd.pose.pos && p.rot == bd.pose.rot) return;
-  ++changes;
   bd.pose = p;
-  if (!bd.body) return;
+  if (!bd.body) return ChangedEverywhere();
   btTransform xf(ToBt(p.rot), ToBt(p.pos));
+  btVector3 mn0, mx0, mn1, mx1;
+  bd.body->getCollisionShape()->getAabb(bd.body->getWorldTransform(), mn0, mx0);
+  bd.body->getCollisionShape()->getAabb(xf, mn1, mx1);
+  mn1.setMin(mn0);
+  mx1.setMax(mx0);
+  Changed(mn1, mx1);
   bd.body->setWorldTransform(xf);
   if (!bd.kinematic) {
     bd.body->setInterpolationWorldTransform(xf);

@@ -24,8 +24,16 @@ struct LayerFilter : btOverlapFilterCallback {
 // A trigger volume and a fixture that both stayed where they were since the last step keep the
 // contacts Bullet found then: their narrow phase is skipped (the pair keeps its manifold).
 struct Dispatcher : btCollisionDispatcher {
-  Dispatcher(btCollisionConfiguration* config, const PhysicsWorld::Impl* w) : btCollisionDispatcher(config), world(w) {
+  Dispatcher(btCollisionConfiguration* config, PhysicsWorld::Impl* w) : btCollisionDispatcher(config), world(w) {
     setNearCallback(&NearCallback);
+  }
+  btPersistentManifold* getNewManifold(const btCollisionObject* a, const btCollisionObject* b) override {
+    ++world->manifoldChurn;
+    return btCollisionDispatcher::getNewManifold(a, b);
+  }
+  void releaseManifold(btPersistentManifold* m) override {
+    ++world->manifoldChurn;
+    btCollisionDispatcher::releaseManifold(m);
   }
   static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
     const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
@@ -33,7 +41,7 @@ struct Dispatcher : btCollisionDispatcher {
     if (pair.m_algorithm && static_cast<Dispatcher&>(d).world->UnchangedFixturePair(a, b)) return;
     defaultNearCallback(pair, d, info);
   }
-  const PhysicsWorld::Impl* world;
+  PhysicsWorld::Impl* world;
 };
 
 std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& d, const glm::vec3& scale) {
@@ -121,7 +129,9 @@ int PhysicsWorld::Impl::NewEntry() {
 void PhysicsWorld::Impl::AddToWorld(btCollisionObject* o) {
   world->addCollisionObject(o, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
   ++addsSinceOptimize;
-  ++changes;
+  btVector3 mn, mx;
+  o->getCollisionShape()->getAabb(o->getWorldTransform(), mn, mx);
+  Changed(mn, mx);
 }
 
 void PhysicsWorld::Impl::OptimizeBroadphase() {
@@ -211,7 +221,7 @@ void PhysicsWorld::Impl::BuildEntry(int e) {
 
 void PhysicsWorld::Impl::DropBulletObject(int e) {
   Entry& en = entries[e];
-  ++changes;
+  ChangedEverywhere();
   if (en.body >= 0) {
     Body& bd = bodies[en.body];
     std::erase(bd.parts, e);
@@ -235,7 +245,7 @@ void PhysicsWorld::Impl::DropBulletObject(int e) {
 
 void PhysicsWorld::Impl::RebuildBody(int b) {
   Body& bd = bodies[b];
-  ++changes;
+  ChangedEverywhere();
   if (bd.inWorld) {
     world->removeRigidBody(bd.body.get());
     bd.inWorld = false;
@@ -347,6 +357,24 @@ bool PhysicsWorld::Impl::UnchangedFixturePair(const btCollisionObject* a, const 
   return (ea.role == Role::Trigger && eb.role == Role::Static) || (ea.role == Role::Static && eb.role == Role::Trigger);
 }
 
+void PhysicsWorld::Impl::Changed(const btVector3& mn, const btVector3& mx) {
+  changeLog.push_back({++changes, mn, mx});
+  if (changeLog.size() > 64) changeLog.erase(changeLog.begin());
+}
+
+void PhysicsWorld::Impl::ChangedEverywhere() {
+  const btScalar far = BT_LARGE_FLOAT;
+  Changed(btVector3(-far, -far, -far), btVector3(far, far, far));
+}
+
+bool PhysicsWorld::Impl::ChangedNear(uint64_t since, const btVector3& mn, const btVector3& mx) const {
+  if (since >= changes) return false;
+  if (changeLog.empty() || changeLog.front().id > since + 1) return true;  // forgotten: maybe
+  for (const Change& c : changeLog)
+    if (c.id > since && TestAabbAgainstAabb2(c.mn, c.mx, mn, mx)) return true;
+  return false;
+}
+
 bool PhysicsWorld::Impl::ContainsPoint(int e, const btVector3& p) const {
   const Entry& en = entries[e];
   if (!en.shape) return false;
@@ -393,7 +421,7 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
     I.matrix[b] |= 1u << a;
   }
   if (before == I.matrix[a]) return;
-  ++I.changes;
+  I.ChangedEverywhere();
   // Refilter the pairs of both layers.
   for (size_t e = 0; e < I.entries.size(); ++e) {
     auto& en = I.entries[e];
@@ -493,7 +521,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
   auto& bd = I.bodies[b];
   if (bd.inWorld) I.world->removeRigidBody(bd.body.get());
   bd.inWorld = false;
-  ++I.changes;
+  I.ChangedEverywhere();
   std::vector<int> parts = bd.parts;
   bd.parts.clear();
   rb.body_ = -1;
@@ -578,6 +606,11 @@ uint64_t PhysicsWorld::changeCount() {
   return impl_->changes;
 }
 
+bool PhysicsWorld::ChangedNear(uint64_t since, const glm::vec3& min, const glm::vec3& max) {
+  impl_->SyncIfNeeded();
+  return impl_->ChangedNear(since, ToBt(min), ToBt(max));
+}
+
 void PhysicsWorld::Input() { impl_->needSync = true; }
 void PhysicsWorld::LateFrame() { impl_->needSync = true; }
 void PhysicsWorld::FixedStep(float dt) {
@@ -596,6 +629,7 @@ void PhysicsWorld::OnTeardown(GameObject& obj) {
 void PhysicsWorld::OnSceneUnloaded() {
   impl_->carriers.clear();
   impl_->pendingExits.clear();
+  impl_->settled = false;
   impl_->triggerPairs.clear();
   impl_->contactPairs.clear();
 }

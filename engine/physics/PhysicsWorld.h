@@ -81,6 +81,9 @@ class PhysicsWorld : public Module {
   // Grows whenever anything in the world changes: a collider or body added, removed, moved or
   // reshaped, a body moved by a step, the layer matrix. Reads pending transforms first.
   uint64_t changeCount();
+  // Whether a change since changeCount() was `since` could reach into these bounds (true when
+  // that is too long ago to tell).
+  bool ChangedNear(uint64_t since, const glm::vec3& min, const glm::vec3& max);
 
   // Module hooks.
   void Input() override;

@@ -94,6 +94,9 @@ struct PhysicsWorld::Impl {
   void WakeAround(const btVector3& mn, const btVector3& mx);
   void WakeLeaningOn(const btCollisionObject* o);
   void AddToWorld(btCollisionObject* o);
+  void Changed(const btVector3& mn, const btVector3& mx);  // counts a change within these bounds
+  void ChangedEverywhere();
+  bool ChangedNear(uint64_t since, const btVector3& mn, const btVector3& mx) const;
   void OptimizeBroadphase();
 
   // Transforms.
@@ -115,6 +118,9 @@ struct PhysicsWorld::Impl {
 
   // The step.
   void Step(float dt);
+  bool Settled() const;
+  bool AnyBodyAwake() const;
+  void RepeatStays();
   void SweepMovers(std::vector<PairKey>& touching);
   void GatherTriggers(std::vector<PairKey>& touching);
   void GatherCollisions(std::vector<PhysicsEvent>& events);
@@ -144,6 +150,16 @@ struct PhysicsWorld::Impl {
   int addsSinceOptimize = 0;  // bulk additions leave the bounds trees unbalanced
   uint64_t staticVersion = 1;
   uint64_t changes = 0;  // see changeCount()
+  struct Change {
+    uint64_t id;
+    btVector3 mn, mx;
+  };
+  std::vector<Change> changeLog;  // the latest changes, oldest first
+  // The last step changed no pair, moved nothing and left every body asleep, as of `changes`
+  // at its end: while that holds a step would find the same pairs again.
+  bool settled = false;
+  uint64_t settledAt = 0;
+  uint64_t manifoldChurn = 0;  // contact manifolds made or released
   glm::vec3 gravity{0.0f, -9.81f, 0.0f};
 };
 

@@ -12,6 +12,7 @@
 namespace eng {
 
 class Camera;
+class Enclosure;
 class Light;
 class MeshRenderer;
 class WorldText;
@@ -46,6 +47,7 @@ class RenderLists : public Module {
   ActiveList<WorldText> texts;
   ActiveList<Camera> cameras;
   ActiveList<Light> lights;
+  ActiveList<Enclosure> enclosures;
 
   static RenderLists& Get() { return Engine::Get().Get<RenderLists>(); }
 };

@@ -95,6 +95,24 @@ TEST_F(CharacterControllerTest, AStandingCapsuleNoticesWhatChangesUnderIt) {
   }
 }
 
+// Changes out of reach leave the standing answer; one that takes the ground away from under
+// the capsule (seen where the fixture was, not where it went) is noticed.
+TEST_F(CharacterControllerTest, AStandingCapsuleFallsWhenItsPadIsCarriedFarAway) {
+  GameObject* pad = Box("Pad", {0, 0.25f, 0}, {1, 0.5f, 1}, 7);
+  GameObject* far = Box("FarCrate", {15, 0.25f, 15}, {1, 0.5f, 1}, 7);
+  player->localPosition = {0, 0.6f, 0};
+  Walk({0, 0, 0}, 30);
+  ASSERT_NEAR(player->localPosition.y, 0.5f, 0.02f);
+  for (int i = 0; i < 10; ++i) {
+    far->localPosition.x += 0.1f;  // walks about elsewhere
+    Walk({0, 0, 0}, 1);
+  }
+  EXPECT_NEAR(player->localPosition.y, 0.5f, 0.02f);
+  pad->localPosition = {20, 0.25f, -20};
+  Walk({0, 0, 0}, 40);
+  EXPECT_NEAR(player->localPosition.y, 0.0f, 0.02f);
+}
+
 TEST_F(CharacterControllerTest, WalkingIntoAWallSlidesAlongIt) {
   Walk({3, 0, 0}, 90);  // reaches the wall
   EXPECT_NEAR(player->localPosition.x, 3.0f - 0.4f, 0.03f);

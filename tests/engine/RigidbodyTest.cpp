@@ -93,5 +93,34 @@ TEST_F(RigidbodyTest, RemovingTheFloorWakesARestingBox) {
   EXPECT_LT(rb->gameObject()->localPosition.y, -0.5f);
 }
 
+// Steps over a world where everything sleeps skip Bullet's work; what they would have said is
+// still said: the stays of a sleeping box in a volume each step, a contact that begins on it.
+TEST_F(RigidbodyTest, ASleepingPileStillHearsStaysAndNewContacts) {
+  GameObject* zone = Box("Zone", {0, 1, 0}, {3, 2, 3}, 0, true);
+  auto* zoneLog = zone->AddComponent<EventLog>();
+  Rigidbody* low = Crate("Low", {0, 0.25f, 0});
+  Frames(180);
+  ASSERT_TRUE(low->IsSleeping());
+  const int stays = zoneLog->Count("stay:Low");
+  Frames(60);  // 50 fixed steps
+  EXPECT_EQ(zoneLog->Count("stay:Low") - stays, 50);
+  auto* lowLog = low->gameObject()->GetComponent<EventLog>();
+  EXPECT_EQ(lowLog->Changes(), (std::vector<std::string>{"enter:Zone", "hit:Floor"}));
+
+  Rigidbody* high = Crate("High", {0.05f, 1.5f, 0});
+  Frames(180);
+  ASSERT_TRUE(low->IsSleeping());
+  ASSERT_TRUE(high->IsSleeping());
+  EXPECT_EQ(lowLog->Count("hit:High"), 1);
+  EXPECT_EQ(zoneLog->Count("enter:High"), 1);
+  high->gameObject()->localPosition = {3, 0.25f, 3};  // off the pile and out of the volume
+  Frames(120);
+  high->gameObject()->localPosition = {0.05f, 0.76f, 0};  // back on top
+  Frames(120);
+  EXPECT_EQ(lowLog->Count("hit:High"), 2);
+  EXPECT_EQ(zoneLog->Changes(), (std::vector<std::string>{"enter:Low", "enter:High", "exit:High", "enter:High"}));
+  EXPECT_NEAR(high->gameObject()->localPosition.y, 0.75f, 0.03f);
+}
+
 }  // namespace
 }  // namespace eng

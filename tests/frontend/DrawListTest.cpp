@@ -1,10 +1,13 @@
 // The frame's draw list: what each pass keeps of the drawn renderers, how it packs them into
 // instanced batches, and in which order.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/render/Enclosure.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderLists.h"
 #include "engine/services/HighlightEffect.h"
@@ -32,7 +35,7 @@ class DrawListTest : public ::testing::Test {
 
   Pass Build(PassKind kind, const Frustum& view = Frustum(kViewProj)) {
     DrawList list;
-    list.Gather(eng::RenderLists::Get().meshes.items(), glm::vec3(0.0f));
+    list.Gather(eng::RenderLists::Get().meshes.items(), glm::vec3(0.0f), eng::RenderLists::Get().enclosures.items());
     Pass pass;
     list.Build(kind, view, pass);
     return pass;
@@ -140,6 +143,41 @@ TEST_F(DrawListTest, InstanceCarriesColourHighlightAndNormalMatrix) {
 }
 
 // The shadow map is kept while its pass would draw exactly the same again.
+// A shut container's goods are not drawn in any pass, nested ones too; an open lid, a missing
+// lid or a switched-off container shows them.
+TEST_F(DrawListTest, WhatAShutEnclosureHoldsIsLeftOut) {
+  struct Case {
+    const char* what;
+    std::function<void(eng::Enclosure&, eng::GameObject& lid)> change;
+    size_t shadowParts;
+  };
+  const std::vector<Case> cases = {
+      {"shut", [](eng::Enclosure&, eng::GameObject&) {}, 2},
+      {"lid ajar", [](eng::Enclosure&, eng::GameObject& lid) { lid.localRotation = glm::angleAxis(0.05f, glm::vec3(1, 0, 0)); }, 5},
+      {"lid hidden", [](eng::Enclosure&, eng::GameObject& lid) { lid.SetActive(false); }, 4},
+      {"container switched off", [](eng::Enclosure& e, eng::GameObject&) { e.SetEnabled(false); }, 5},
+  };
+  for (const Case& c : cases) {
+    eng::Engine::Reset().log.echo = false;
+    eng::MeshRenderer* wall = Add(Primitive::Box, {0, 0, 5});
+    eng::GameObject* box = wall->gameObject();
+    eng::GameObject* lid = eng::Engine::Get().CreateObject("Lid", box);
+    lid->AddComponent<eng::MeshRenderer>(Primitive::Box, eng::Color::White());
+    eng::GameObject* slot = eng::Engine::Get().CreateObject("Slot", box);
+    eng::GameObject* item = eng::Engine::Get().CreateObject("Item", slot);
+    item->AddComponent<eng::MeshRenderer>(Primitive::Box, eng::Color::White());
+    eng::GameObject* inner = eng::Engine::Get().CreateObject("Inner", item);
+    inner->AddComponent<eng::MeshRenderer>(Primitive::Box, eng::Color::White());
+    slot->AddComponent<eng::MeshRenderer>(Primitive::Box, eng::Color::White());
+    auto* shut = box->AddComponent<eng::Enclosure>();
+    shut->lids = {lid->self()};
+    shut->contents = {slot->self()};
+    c.change(*shut, *lid);
+    EXPECT_EQ(Build(PassKind::Shadow).instances.size(), c.shadowParts) << c.what;
+    EXPECT_EQ(Build(PassKind::Opaque).instances.size(), c.shadowParts) << c.what;
+  }
+}
+
 TEST_F(DrawListTest, PassIsTheSameOnlyWhenEveryDrawIs) {
   eng::MeshRenderer* box = Add(Primitive::Box, {0, 0, 4});
   Add(Primitive::Box, {1, 0, 5});
