@@ -303,6 +303,13 @@ eng::Routine NPC::PayNothing() {
   StartRoutine(Leave());
 }
 
+void NPC::LeaveAfterSale() {
+  phase = "leaving";
+  ShopVariable* shop = Shop();
+  SetTarget(shop && !shop->LeaveWaypoints.empty() ? shop->LeaveWaypoints.front() : eng::ObjRef{});
+  StartRoutine(Leave());
+}
+
 void NPC::OnDestroy() {
   for (const eng::Ref<SlotData>& r : ourDesire)
     if (SlotData* s = r.get()) Release(*s);

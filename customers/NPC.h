@@ -83,6 +83,8 @@ class NPC : public eng::Behaviour<NPC> {
   void GetItem();
   // Called to the counter: walks to the unpack zone and lays its items out.
   void ContinueToPackOut();
+  // The sale is done: the customer walks out with its bag (the one place to send it elsewhere).
+  void LeaveAfterSale();
   void ShowCard();
   void ShowCash();
   eng::Routine ShowMyCard();

@@ -1,0 +1,24 @@
+#pragma once
+// A main-register sale, by cash or by card, ends in one fixed sequence run within one frame:
+// the money is credited, the customer's items and the checkout rows go, the register is freed
+// for the next customer, the customer is counted and reviewed and leaves, XP, and the day-end
+// check.
+#include "engine/core/Engine.h"
+
+namespace sale {
+
+enum class Payment { Cash, Card };
+
+inline constexpr const char* kSoldToast = "SOLD  $";
+inline constexpr int kSoldClip = 15;
+inline constexpr float kSaleXP = 0.03f;
+inline constexpr float kDayEndDelay = 2.0f;
+inline constexpr int kCustomersPerDay = 15;
+inline constexpr float kCameraReturnSeconds = 1.0f;
+
+// Completes the served customer's sale; nothing happens when nobody is being served.
+void CompleteMainSale(Payment payment);
+// 2 s after a main-register sale: with 15 or more served the day ends.
+eng::Routine EndDayCheck();
+
+}  // namespace sale
