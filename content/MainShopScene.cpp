@@ -99,6 +99,7 @@ void BuildMainShopScene() {
   BuildTrashBin(s);
   BuildSpawner(s);
   BuildComputer(s);
+  BuildShopFront(s);
   BuildPriceDialog(s);
   BuildBuildHud(s);
   BuildDebugEndDay(s);
@@ -111,6 +112,7 @@ void BuildMainShopScene() {
   WireGlobals(s);
   WireSave(s);
   BuildLookRay(s);
+  BuildPayment(s);
 }
 
 namespace {

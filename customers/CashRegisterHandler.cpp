@@ -17,6 +17,8 @@ std::optional<money::Cents> CashRegisterHandler::BillFor(money::Cents total) {
 
 std::string CashRegisterHandler::ChangeLabel(money::Cents owed) { return "$" + money::FormatF2(owed); }
 
+void CashRegisterHandler::Awake() { sale::todaysSales.clear(); }
+
 void CashRegisterHandler::Start() {
   // A piece with nowhere to land would stop at slotOut; say so at once rather than at a sale.
   if (SmallCoinSlots.empty()) eng::Log::Error("CashRegisterHandler: no landing spot for coins; paid-out coins stay at slotOut");

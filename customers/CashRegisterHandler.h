@@ -45,6 +45,7 @@ class CashRegisterHandler : public eng::Behaviour<CashRegisterHandler> {
   // The drawer's own interactable (the first child of this object), or none.
   class InteractObject* Drawer() const;
 
+  void Awake() override;
   void Start() override;
   void Update() override;
 };

@@ -300,9 +300,13 @@ void InteractObject::TurnSign(bool open) {
   if (eng::Button* eraser = g ? g->EraserButton.get() : nullptr) eraser->interactable = true;
 }
 
-bool InteractObject::RoleOpenShop() {
+void InteractObject::FlipSign() {
   TurnSign(!currentStatus);
   stock::Toast(currentStatus ? kShopOpened : kShopClosed);
+}
+
+bool InteractObject::RoleOpenShop() {
+  FlipSign();
   return false;
 }
 

@@ -62,6 +62,9 @@ class InteractObject : public eng::Behaviour<InteractObject> {
   void Interact();
   // Clears GlobalVariables::InteractProgress.
   void Reset();
+  // The sign's turn: open when closed and back, with its toast (the sign's role, and the debug
+  // panel's toggle).
+  void FlipSign();
   // A paid-out piece (tempMoney) has reached slotOut: it lands on the counter, the change falls.
   void FinishDollar();
   // This loose piece has flown back: the change rises and the piece goes.

@@ -102,6 +102,7 @@ void CompleteMainSale(Payment payment) {
   stock::Toast(kSoldToast + money::FormatF2(total));
   if (!cash) ReturnCamera(*shop);
   SaveGameData::AddBalanceCents(total);
+  todaysSales.push_back({payment, total});
   DestroyAll(*c->myBasketItems.shared());
   c->myBasketItems.clear();
   if (BasketTotalPrice::globalBasket) {

@@ -3,7 +3,10 @@
 // the money is credited, the customer's items and the checkout rows go, the register is freed
 // for the next customer, the customer is counted and reviewed and leaves, XP, and the day-end
 // check.
+#include <vector>
+
 #include "engine/core/Engine.h"
+#include "shop_state/Money.h"
 
 namespace sale {
 
@@ -15,6 +18,13 @@ inline constexpr float kSaleXP = 0.03f;
 inline constexpr float kDayEndDelay = 2.0f;
 inline constexpr int kCustomersPerDay = 15;
 inline constexpr float kCameraReturnSeconds = 1.0f;
+
+// The main-register sales of this scene's day, in order (the register empties it each day).
+struct Sale {
+  Payment payment;
+  money::Cents total;
+};
+inline std::vector<Sale> todaysSales;
 
 // Completes the served customer's sale; nothing happens when nobody is being served.
 void CompleteMainSale(Payment payment);

@@ -10,6 +10,7 @@
 
 #include "content/ShopScene.h"
 #include "content/harness/CustomerState.h"
+#include "content/harness/PaymentState.h"
 #include "content/harness/UpgradeState.h"
 #include "engine/ads/AdService.h"
 #include "engine/audio/AudioSystem.h"
@@ -664,6 +665,7 @@ json Harness::State() {
   s["daily"] = DayJson();
   s["customers"] = CustomersJson();
   s["spawner"] = SpawnerJson();
+  s.update(PaymentJson());
   json basket = json::array();
   for (const eng::ObjRef& r : UpdateTotalBalance::currentBasketItems)
     if (BasketOrderData* line = r ? r->GetComponent<BasketOrderData>() : nullptr)
