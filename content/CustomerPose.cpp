@@ -57,6 +57,9 @@ void CustomerPose::Apply(std::string_view state, float t) {
     const float r = Reach(t);
     waistBend = 12.0f * r;
     armR.x = -85.0f * r;
+  } else if (state == "HoldCard") {
+    armR.x = -70.0f;  // the right arm held out over the counter
+    look.x = 10.0f;
   } else if (state == "HighPick") {
     const float r = Reach(t);
     armR.x = -165.0f * r;

@@ -9,11 +9,14 @@
 #include "content/CustomerPose.h"
 #include "content/Geometry.h"
 #include "content/Templates.h"
+#include "customers/CheckoutItemParts.h"
+#include "customers/InteractObject.h"
 #include "customers/NPC.h"
 #include "customers/npcChooser.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -74,6 +77,19 @@ eng::GameObject* BuildBasket(eng::GameObject* hand, NPC* npc) {
   return basket;
 }
 
+// What the customer holds out to pay, in its right hand: hidden until every item is scanned.
+eng::ObjRef PaymentProp(eng::GameObject* hand, const char* name, glm::vec3 size, eng::Color c, bool card) {
+  eng::GameObject* prop = AddPoint(hand, name, {0.0f, -0.04f, 0.08f});
+  Part(prop, "Face", eng::Primitive::Box, {0.0f, 0.0f, 0.0f}, size, c);
+  prop->AddComponent<eng::BoxCollider>()->size = size + glm::vec3(0.02f);
+  prop->layer = customers::kInteractableLayer;
+  auto* tap = prop->AddComponent<InteractObject>();
+  tap->BankCard = card;
+  tap->CashHandy = !card;
+  prop->SetActive(false);
+  return prop->self();
+}
+
 void AddStates(eng::Animator* a) {
   struct S {
     const char* name;
@@ -82,7 +98,7 @@ void AddStates(eng::Animator* a) {
   };
   for (const S& s : {S{"Movement", 0.9f, true}, S{"HipWait", 3.0f, true}, S{"HipWaitNoMirror", 3.0f, true},
                      S{"HipWaitAlternative", 4.0f, true}, S{"LowPick", 2.6f, false}, S{"MiddlePick", 1.8f, false},
-                     S{"HighPick", 1.4f, false}}) {
+                     S{"HighPick", 1.4f, false}, S{"HoldCard", 1.0f, true}}) {
     const std::string name = s.name;
     a->AddState(name, s.length, s.loop).pose = [name](eng::GameObject& obj, float t) {
       if (auto* p = obj.GetComponent<CustomerPose>()) p->Apply(name, t);
@@ -140,6 +156,9 @@ void BuildCustomer(const Look& l) {
   npc->MiddlePoint = AddPoint(body, "MiddlePoint", {0.0f, 1.0f, 0.0f})->self();
   npc->NPC_Hand = AddPoint(shoulderR, "NPC_Hand", {0.0f, -0.64f, 0.05f})->self();
   npc->Basket = BuildBasket(shoulderL, npc)->self();
+  eng::GameObject* hand = npc->NPC_Hand.get();
+  npc->BankCard = PaymentProp(hand, "BankCard", {0.086f, 0.054f, 0.008f}, Rgb(0.15f, 0.3f, 0.75f), true);
+  npc->CashHandy = PaymentProp(hand, "CashHandy", {0.155f, 0.066f, 0.01f}, Rgb(0.45f, 0.7f, 0.4f), false);
 }
 
 }  // namespace

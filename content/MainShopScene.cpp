@@ -112,6 +112,7 @@ void BuildMainShopScene() {
   WireGlobals(s);
   WireSave(s);
   BuildLookRay(s);
+  BuildRegister(s);
   BuildPayment(s);
 }
 

@@ -81,6 +81,9 @@ void BuildAds(ShopScene& s);          // after the upgrades: their panel calls t
 // Customers: the walkable area, spawn points, window spots, the entrance and exit triggers, the
 // chooser and the customer spawner; the debug panel's open toggle. After the spawner.
 void BuildCustomers(ShopScene& s);
+// The main register: counter, queue, register zone, cashier view, Leave and the checkout screen.
+// After the look-ray, which the register zone switches off.
+void BuildRegister(ShopScene& s);
 // The drawer, the money, the card terminal and the cashier view's look-ray. After the register.
 void BuildPayment(ShopScene& s);
 // The doors, the open/closed sign and the shop computer's desk. After the computer's screen.

@@ -20,6 +20,10 @@ class CashierQueue : public eng::Behaviour<CashierQueue> {
   // one is called.
   void SaleDone(NPC& served);
 
+  static constexpr int kMinCounterSpots = 11;  // the most items a customer takes
+
   void Awake() override;
+  // Checks the scene's register: enough counter spots for the largest basket, queue spots.
+  void Start() override;
   const eng::MethodTable* Methods() const override;
 };

@@ -3,6 +3,7 @@
 #include "customers/CashierQueue.h"
 #include "customers/Occupy.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/CanvasGroup.h"
 #include "player/Raycasting.h"
 #include "shop_state/GlobalVariables.h"
 #include "shop_state/ShopVariable.h"
@@ -45,6 +46,7 @@ void CashierTrigger::EnterCashierMode() {
   Show(CashierCamera, true);
   Show(Joystick, false);
   Show(Leave, true);
+  if (eng::CanvasGroup* g = screen.get()) g->SetAlpha(1.0f);
   if (ShopVariable* shop = Shop()) shop->currentlyCashierMode = true;
 }
 
@@ -55,6 +57,7 @@ void CashierTrigger::LeaveCash() {
   Show(CashierCamera, false);
   Show(Joystick, true);
   Show(Leave, false);
+  if (eng::CanvasGroup* g = screen.get()) g->SetAlpha(0.0f);
   // The first free queue spot, else the fallback: the player is shown in every case.
   eng::GameObject* to = leaveFallback.get();
   if (shop)

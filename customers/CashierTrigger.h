@@ -8,6 +8,7 @@
 
 namespace eng {
 class Collider;
+class CanvasGroup;
 }  // namespace eng
 
 class Raycasting;
@@ -21,6 +22,7 @@ class CashierTrigger : public eng::Behaviour<CashierTrigger> {
   eng::ObjRef Leave;
   // Where Leave puts the player when every queue spot is taken: outside the zone.
   eng::ObjRef leaveFallback;
+  eng::Ref<eng::CanvasGroup> screen;  // the checkout screen, seen in cashier mode
   // The Leave button, for the scan and the payment to hide and show. A handle: after the daily
   // reload it reads null until the new zone sets it on creation.
   static eng::ObjRef LeaveGlobal;

@@ -121,6 +121,7 @@ bool InteractObject::RoleCheckoutItem() {
     return false;
   }
   shop->SellProgress = true;
+  Scanned = true;
   if (eng::GameObject* leave = CashierTrigger::LeaveGlobal.get()) leave->SetActive(false);
   if (GlobalVariables* g = stock::Hub()) ++g->ScannedCount;
   flight->MoveToScan();

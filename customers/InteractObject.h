@@ -41,7 +41,7 @@ class InteractObject : public eng::Behaviour<InteractObject> {
   bool Computer = false;
   bool OpenShop = false;
   bool CheckoutItem = false;
-  bool Scanned = false;
+  bool Scanned = false;             // a checkout item whose scan has started
   bool BankCard = false;
   bool BankInput = false;
   bool CashRegister = false;

@@ -285,7 +285,9 @@ void NPC::GoToCheckout() {
   (void)customers::ChooseCheckout(sides, shop && shop->currentlyCashierMode, false);
   phase = "toCheckout";
   CashierQueue* queue = shop ? shop->cashierQueue.get() : nullptr;
-  if (queue && !shop->WaitCheckOut.empty())
+  // With nothing in the basket there is nothing to scan, and no scan would ever end its turn at
+  // the counter: such a customer leaves as before.
+  if (queue && !shop->WaitCheckOut.empty() && !myBasketItems.empty())
     StartRoutine(WaitAtMain());
   else
     StartRoutine(PayNothing());

@@ -54,7 +54,8 @@ void WindowInput::Down(int64_t id, glm::vec2 px, bool lookOnly) {
     Ui().PointerDown(ref);
     return;
   }
-  if (eng::TouchInput::Get().controlsShown && controls_.PointerDown(id, px, lookOnly)) return;
+  const eng::TouchInput& touch = eng::TouchInput::Get();
+  if (touch.controlsShown && controls_.PointerDown(id, px, lookOnly || !touch.stickShown)) return;
   // Nothing took it: the UI still hears it, so a press beside a text field ends its edit.
   if (!lookOnly && !uiPointer_) {
     uiPointer_ = id;

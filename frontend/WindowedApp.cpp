@@ -95,7 +95,7 @@ int RunWindowed(const WindowedOptions& opt) {
     imgui.NewFrame(w, h);
     ImDrawList* dl = ImGui::GetBackgroundDrawList();
     DrawWorldTexts(dl, imgui.fonts(), scene, w, h);
-    if (eng::TouchInput::Get().controlsShown) DrawTouchControls(dl, input.controls());
+    if (eng::TouchInput::Get().controlsShown && eng::TouchInput::Get().stickShown) DrawTouchControls(dl, input.controls());
     DrawUi(dl, imgui.fonts(), UiScale::ForWindow(w, h), input.pointerView(), engine.time.realtime, &icons);
     imgui.Render();
 

@@ -11,6 +11,10 @@
 #include "content/ShopScene.h"
 #include "content/harness/CustomerState.h"
 #include "content/harness/PaymentState.h"
+#include "content/harness/RegisterState.h"
+#include "customers/BasketTotalPrice.h"
+#include "customers/CashierTrigger.h"
+#include "customers/InteractObject.h"
 #include "content/harness/UpgradeState.h"
 #include "engine/ads/AdService.h"
 #include "engine/audio/AudioSystem.h"
@@ -89,6 +93,10 @@ void ResetRunStatics() {
   DayFinalizerData::ProfitValue = 0.0f;
   UpdateTotalBalance::currentBasketItems.clear();
   ShopScrollData::currentShopID.reset();
+  BasketTotalPrice::ValueCents = 0;
+  BasketTotalPrice::globalBasket = std::make_shared<std::vector<eng::ObjRef>>();
+  BasketTotalPrice::BasketComputerPrice.reset();
+  CashierTrigger::LeaveGlobal = {};
 }
 
 // The shown UI objects of that name in draw order: canvases by sort order, then depth first.
@@ -464,6 +472,20 @@ bool Harness::Aim(const std::string& prefix, int index) {
   return true;
 }
 
+bool Harness::Interact(const std::string& prefix, int index) {
+  std::vector<InteractObject*> found;
+  for (eng::GameObject* g : eng::E().SceneObjects(false))
+    if (!g->IsDestroyed() && g->activeInHierarchy() && g->name.rfind(prefix, 0) == 0)
+      if (InteractObject* tap = g->GetComponent<InteractObject>()) found.push_back(tap);
+  if (index < 0 || size_t(index) >= found.size()) {
+    error = "interact: " + std::to_string(found.size()) + " interactable objects named " + prefix + "*, no index " +
+            std::to_string(index);
+    return false;
+  }
+  found[size_t(index)]->Interact();
+  return true;
+}
+
 bool Harness::AimAt(const glm::vec3& point) {
   eng::GameObject* player = Player();
   eng::GameObject* cam = PlayerCamera();
@@ -666,6 +688,7 @@ json Harness::State() {
   s["customers"] = CustomersJson();
   s["spawner"] = SpawnerJson();
   s.update(PaymentJson());
+  s["register"] = RegisterJson();
   json basket = json::array();
   for (const eng::ObjRef& r : UpdateTotalBalance::currentBasketItems)
     if (BasketOrderData* line = r ? r->GetComponent<BasketOrderData>() : nullptr)

@@ -157,6 +157,11 @@ struct Runner {
     } else if (c == "key") {
       if (!Args(t, 1, 1)) return false;
       if (!h.Key(t[1])) return Fail();
+    } else if (c == "interact") {
+      int index;
+      if (!Args(t, 1, 2) || !Index(t, index)) return false;
+      if (!h.Interact(t[1], index)) return Fail();
+      h.Frames(1);
     } else if (c == "teleport") {
       glm::vec3 p;
       if (!Point(t, p)) return false;

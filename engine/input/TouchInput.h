@@ -29,6 +29,9 @@ class TouchInput : public Module {
   // Whether the on-screen stick and look area are shown and take touches; a scene's TouchRig
   // hides them with itself (the colour panel, the cashier view).
   bool controlsShown = true;
+  // Whether the movement stick is among them; the cashier view hides it (a TouchStick) and
+  // keeps the look, which then takes a touch anywhere.
+  bool stickShown = true;
   void LateFrame() override;
 
   void SetAxis(std::string_view name, float value);

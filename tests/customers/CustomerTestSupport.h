@@ -5,9 +5,13 @@
 #include <vector>
 
 #include "../stock/ShelfTestSupport.h"
+#include "customers/BasketTotalPrice.h"
+#include "customers/CashierQueue.h"
 #include "customers/NPC.h"
+#include "customers/Occupy.h"
 #include "customers/NPC_Spawner.h"
 #include "customers/ShopItemGiver.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "shop_state/GlobalVariables.h"
 #include "shop_state/ShopVariable.h"
 
@@ -57,6 +61,45 @@ inline std::vector<SlotData*> Reserved() {
   for (SlotData* s : eng::E().FindObjectsOfType<SlotData>(false))
     if (s->someoneDesire) out.push_back(s);
   return out;
+}
+
+// What a sale's completion does, until the payment lands: the customer's items and the screen's
+// rows go, its counter spots are freed, it leaves (counted out) and the queue calls the next.
+inline void FinishSale(NPC& c) {
+  for (const eng::ObjRef& r : c.myBasketItems)
+    if (eng::GameObject* item = r.get()) eng::E().Destroy(item);
+  c.myBasketItems.clear();
+  for (const eng::ObjRef& r : c.occupiedTransforms)
+    if (eng::GameObject* spot = r.get()) spot->GetComponent<Occupy>()->Occupied = false;
+  if (eng::GameObject* rows = Shop().ShopUIContent.get())
+    for (const eng::ObjRef& r : rows->children()) eng::E().Destroy(r.get());
+  BasketTotalPrice::ValueCents = 0;
+  c.gameObject()->tag = "deathNPC";
+  c.phase = "leaving";
+  if (eng::NavMeshAgent* a = c.aiPath.get()) a->SetTarget(Shop().LeaveWaypoints.front());
+  if (c.counted) --Shop().CurrentPeopleInside;
+  c.counted = false;
+  Shop().cashierQueue->SaleDone(c);
+}
+
+// One step of a stand-in cashier: calls the queue when nobody is served and finishes the sale
+// of a served customer whose items lie on the counter.
+inline void ServeStep() {
+  CashierQueue& q = *Shop().cashierQueue;
+  if (!q.customerInProgress && !q.NPC_QUEUE.empty()) q.CheckQueue();
+  if (NPC* c = q.currentNPC.get(); c && c->phase == "atCounter") FinishSale(*c);
+}
+
+// The customer queues, is called, lays out its items and is served; false when that does not
+// happen within the time.
+inline bool Served(Harness& h, NPC* c, float seconds = 60.0f) {
+  const eng::Ref<NPC> ref = c->ref();
+  return RunUntil(h, [ref] {
+    NPC* n = ref.get();
+    if (!n || n->phase == "leaving") return true;
+    ServeStep();
+    return false;
+  }, seconds);
 }
 
 }  // namespace cust

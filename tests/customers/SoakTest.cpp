@@ -78,6 +78,7 @@ TEST(CustomerSoak, HalfAnHourOfCustomersLeavesNothingStuckReservedOrBehind) {
   for (double minute = 0; minute < 30; ++minute) {
     for (int f = 0; f < 600; ++f) {
       h.Frames(1);
+      ServeStep();  // a cashier at the register
       for (NPC* c : Customers()) {
         auto [it, fresh] = seen.try_emplace(c->customerId, eng::E().time.time, eng::E().time.time);
         it->second.second = eng::E().time.time;
@@ -95,7 +96,7 @@ TEST(CustomerSoak, HalfAnHourOfCustomersLeavesNothingStuckReservedOrBehind) {
 
   // The last ones go; then nothing is reserved, nobody counted and nothing left over.
   StopSpawner();
-  ASSERT_TRUE(RunUntil(h, [] { return Customers().empty(); }, 400.0f));
+  ASSERT_TRUE(RunUntil(h, [] { return ServeStep(), Customers().empty(); }, 400.0f));
   h.Wait(10.0f);  // and their toasts
   EXPECT_TRUE(Reserved().empty());
   EXPECT_EQ(Shop().CurrentPeopleInside, 0);

@@ -27,7 +27,7 @@ TEST(SoldSlotPrice, AnEmptiedBarIsRefilledAtItsPriceInTheNextRun) {
     NPC* npc = NewCustomer(Shop().LookWaypoints[3]->position());
     h.Frames(1);
     eng::E().random.ScriptInts({2});
-    ASSERT_TRUE(RunUntil(h, [npc] { return npc->phase == "leaving"; }, 60.0f));
+    ASSERT_TRUE(RunUntil(h, [npc] { return npc->phase == "queued"; }, 60.0f));
     ASSERT_EQ(npc->myBasketItems.size(), 2u);
   }
   {

@@ -109,7 +109,7 @@ TEST(ShoppingWalk, EachTakeEmptiesItsSlotAndTheBasketGetsTheItem) {
     EXPECT_EQ(w.Bar().currentItemHeld, i == 0 ? "Cookies" : "");
   }
   EXPECT_EQ(Shop().CurrentPeopleInside, 1);
-  ASSERT_TRUE(RunUntil(w.h, [&] { return w.npc->phase == "leaving"; }, 10.0f));
+  ASSERT_TRUE(Served(w.h, w.npc));
   EXPECT_EQ(Shop().CurrentPeopleInside, 0);
   EXPECT_EQ(w.npc->gameObject()->tag, "deathNPC");
   ASSERT_TRUE(RunUntil(w.h, [&] { return w.Gone(); }, 60.0f));
@@ -144,7 +144,7 @@ TEST(ShoppingWalk, AUnitMovedOnTheWayIsFollowedOrGivenUp) {
       w.h.Teleport({3.0f, 0.0f, 0.0f});
       w.h.Frames(1);
       eng::E().Find("DebugPanel", true)->GetComponent<DebugSpawner>()->PlaceShelfUnit(shelf::kSingle);
-      ASSERT_TRUE(RunUntil(w.h, [&] { return w.npc->phase == "leaving"; }, 40.0f));
+      ASSERT_TRUE(RunUntil(w.h, [&] { return w.npc->phase == "queued"; }, 40.0f));
       EXPECT_EQ(w.npc->myBasketItems.size(), 2u);
     } else {
       ASSERT_TRUE(RunUntil(w.h, [&] { return w.npc->phase == "leaving"; }, NPC::kWalkLimit * 2 + 10.0f));
