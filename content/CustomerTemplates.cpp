@@ -159,6 +159,11 @@ void BuildCustomer(const Look& l) {
   eng::GameObject* hand = npc->NPC_Hand.get();
   npc->BankCard = PaymentProp(hand, "BankCard", {0.086f, 0.054f, 0.008f}, Rgb(0.15f, 0.3f, 0.75f), true);
   npc->CashHandy = PaymentProp(hand, "CashHandy", {0.155f, 0.066f, 0.01f}, Rgb(0.45f, 0.7f, 0.4f), false);
+  // The paper bag the customer carries out once it has paid.
+  eng::GameObject* bag = AddPoint(hand, "Bag", {0.0f, -0.2f, 0.05f});
+  Part(bag, "Paper", eng::Primitive::Box, {0.0f, 0.0f, 0.0f}, {0.26f, 0.32f, 0.16f}, Rgb(0.72f, 0.58f, 0.4f));
+  bag->SetActive(false);
+  npc->Bag = bag->self();
 }
 
 }  // namespace

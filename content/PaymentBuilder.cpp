@@ -48,6 +48,8 @@ constexpr Piece kPieces[] = {{1, true}, {5, true}, {10, true}, {25, true},
                              {100, false}, {500, false}, {1000, false}, {2000, false}};
 
 std::string PieceName(const Piece& p) { return "Money " + money::FormatShort(p.cents); }
+// A paid-out piece on the counter.
+std::string LooseName(const Piece& p) { return "Paid " + money::FormatShort(p.cents); }
 
 glm::vec3 PieceSize(bool coin) { return coin ? glm::vec3(0.04f, 0.006f, 0.04f) : glm::vec3(0.075f, 0.004f, 0.04f); }
 eng::Color PieceColour(const Piece& p) {
@@ -64,8 +66,8 @@ void AimBox(eng::GameObject* g, glm::vec3 size) {
 // The loose piece a pay-out copies: it can be taken back while it lies on the counter.
 void BuildLooseTemplates() {
   for (const Piece& p : kPieces) {
-    if (eng::E().FindTemplate(PieceName(p))) continue;
-    eng::GameObject* t = eng::E().CreateTemplate(PieceName(p));
+    if (eng::E().FindTemplate(LooseName(p))) continue;
+    eng::GameObject* t = eng::E().CreateTemplate(LooseName(p));
     AddBox(t, "Face", {0.0f, 0.0f, 0.0f}, PieceSize(p.coin), PieceColour(p), false);
     AimBox(t, PieceSize(p.coin));
     auto* value = t->AddComponent<DollarStatus>();
@@ -78,8 +80,8 @@ void BuildLooseTemplates() {
 }
 
 eng::Animator* DrawerAnimator(eng::GameObject* drawer) {
-  const float closedZ = drawer->localPosition.z + kDrawerTravel, openZ = drawer->localPosition.z;
-  drawer->localPosition.z = closedZ;
+  // Out of the till's back, toward the cashier.
+  const float closedZ = drawer->localPosition.z, openZ = closedZ - kDrawerTravel;
   auto* a = drawer->AddComponent<eng::Animator>();
   a->AddState("Closed", 1.0f, true).pose = [closedZ](eng::GameObject& o, float) { o.localPosition.z = closedZ; };
   auto slide = [](float from, float to) {
@@ -105,7 +107,7 @@ void BuildDrawer(eng::GameObject* drawer, CashRegisterHandler& cash) {
     auto* value = g->AddComponent<DollarStatus>();
     value->DollarValue = p.cents;
     value->Coin = p.coin;
-    value->moneyType = eng::E().FindTemplate(PieceName(p));
+    value->moneyType = eng::E().FindTemplate(LooseName(p));
     auto* io = g->AddComponent<InteractObject>();
     io->DollarBill = true;
     io->myFlyBack = g->self();
