@@ -1,4 +1,5 @@
-// What the player taps on foot: the entrance's two doors (they swing out to the street), the
+// What the player taps on foot: the entrance's two doors (open at the start of each day; they
+// swing out to the street), the
 // open/closed sign "DoorOpener" hanging inside the shop window (green face: open, red: closed),
 // and the shop computer on its desk by the left wall, whose screen opens the ordering screen.
 // All on the interactable layer, which the walkable area leaves out: a door or the sign turning
@@ -34,7 +35,10 @@ void BuildDoor(eng::GameObject* root, const std::string& name, float hingeX, flo
   door->Door = true;
   door->doorClose = {0.0f, 0.0f, 0.0f};
   door->doorOpen = {0.0f, -90.0f * side, 0.0f};
+  // Each day starts with the doors standing open: the entrance is passable until shut.
+  door->currentStatus = true;
   eng::GameObject* leaf = door->gameObject();
+  leaf->SetLocalEulerAngles(door->doorOpen);
   AddBox(leaf, "Leaf", centre, {0.98f, 2.34f, 0.04f}, Rgb(0.55f, 0.75f, 0.85f), false);
   AddBox(leaf, "Handle", {0.85f * side, 1.05f, 0.05f}, {0.04f, 0.25f, 0.04f}, Rgb(0.3f, 0.3f, 0.3f), false);
 }
@@ -65,8 +69,8 @@ void BuildComputerDesk(ShopScene& s, eng::GameObject* root) {
 
 void BuildShopFront(ShopScene& s) {
   eng::GameObject* root = eng::E().CreateObject("ShopFront", s.root);
-  BuildDoor(root, "DoorLeft", -1.0f, 1.0f);
-  BuildDoor(root, "DoorRight", 1.0f, -1.0f);
+  BuildDoor(root, "EntranceDoorLeft", -1.0f, 1.0f);
+  BuildDoor(root, "EntranceDoorRight", 1.0f, -1.0f);
   BuildSign(root);
   BuildComputerDesk(s, root);
 }

@@ -53,8 +53,8 @@ TEST(Interact, ADoorTappedTwiceDuringItsTurnTurnsOnceAndTheButtonStaysUsable) {
   Harness h(ReturningPlayer());
   ASSERT_TRUE(h.Start());
   StopSpawner();
-  InteractObject& door = Named("DoorLeft");
-  ASSERT_TRUE(h.Tap("DoorLeft")) << h.error;
+  InteractObject& door = Named("EntranceDoorLeft");
+  ASSERT_TRUE(h.Tap("EntranceDoorLeft")) << h.error;
   h.Frames(3);
   ASSERT_TRUE(Busy());
   ASSERT_TRUE(InteractButton().interactable);
@@ -63,14 +63,14 @@ TEST(Interact, ADoorTappedTwiceDuringItsTurnTurnsOnceAndTheButtonStaysUsable) {
   EXPECT_TRUE(InteractButton().interactable);
   h.Wait(0.45f);
   EXPECT_FALSE(Busy());
-  EXPECT_TRUE(door.currentStatus);
-  EXPECT_NEAR(Yaw("DoorLeft"), 270.0f, 0.01f);
-  EXPECT_EQ(Count(h.SoundClips(), 12), 1);
-  ASSERT_TRUE(h.Tap("DoorLeft")) << h.error;
-  h.Wait(0.45f);
   EXPECT_FALSE(door.currentStatus);
-  EXPECT_NEAR(Yaw("DoorLeft"), 0.0f, 0.01f);
+  EXPECT_NEAR(Yaw("EntranceDoorLeft"), 0.0f, 0.01f);
   EXPECT_EQ(Count(h.SoundClips(), 13), 1);
+  ASSERT_TRUE(h.Tap("EntranceDoorLeft")) << h.error;
+  h.Wait(0.45f);
+  EXPECT_TRUE(door.currentStatus);
+  EXPECT_NEAR(Yaw("EntranceDoorLeft"), 270.0f, 0.01f);
+  EXPECT_EQ(Count(h.SoundClips(), 12), 1);
 }
 
 TEST(Interact, TheSignsTurnDoesNotReleaseADoorTappedDuringIt) {
@@ -80,7 +80,7 @@ TEST(Interact, TheSignsTurnDoesNotReleaseADoorTappedDuringIt) {
   ASSERT_TRUE(h.Tap("DoorOpener")) << h.error;
   h.Frames(2);
   ASSERT_FALSE(Busy());
-  ASSERT_TRUE(h.Tap("DoorRight")) << h.error;
+  ASSERT_TRUE(h.Tap("EntranceDoorRight")) << h.error;
   h.Frames(2);
   ASSERT_TRUE(Busy());
   // The sign's turn ends about here; the door's 0.4 s turn began after it and still runs.
