@@ -152,8 +152,9 @@ void BuildTerminal(ShopScene& s, eng::GameObject* canvas, eng::GameObject* world
   auto* bank = ui->AddComponent<InputBank>();
   AddLabel(ui, "TerminalTitle", "CARD PAYMENT", kTopLeft, {280.0f, 60.0f}, {520.0f, 60.0f}, 40.0f);
   eng::InputField* field = AddInputField(ui, "TerminalInput", "0.00", kTopLeft, {280.0f, 170.0f}, {500.0f, 120.0f});
-  field->contentType = eng::InputField::ContentType::DecimalNumber;
-  field->characterLimit = 10;
+  // Plain text: the terminal answers in words ("INVALID PRICE", "GOOD PRICE!"); its keypad types
+  // only digits and the point.
+  field->characterLimit = 16;
   bank->terminalInput = field;
   const float xs[3] = {65.0f, 207.0f, 349.0f}, ys[5] = {255.0f, 397.0f, 539.0f, 681.0f, 823.0f};
   AddKeypad(ui, field, "TermKey", xs, ys, {130.0f, 130.0f});

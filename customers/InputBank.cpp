@@ -15,6 +15,21 @@ InputBank::Typed InputBank::Check(std::string_view text, money::Cents total) {
   return diff < kTolerance ? Typed::Match : Typed::Mismatch;
 }
 
+void InputBank::Open() {
+  cardPaymentOpen = true;
+  eng::InputField* field = terminalInput.get();
+  if (!field) return;
+  field->SetText("");
+  if (listening_) return;
+  listening_ = true;
+  const eng::Ref<eng::InputField> ref(field);
+  field->onValueChanged.AddListener([ref](const std::string& text) {
+    for (const std::string_view answer : {std::string_view(kInvalidField), std::string_view(kGoodField)})
+      if (text.size() > answer.size() && text.starts_with(answer))
+        if (eng::InputField* f = ref.get()) f->SetText(text.substr(answer.size()));
+  }, this);
+}
+
 void InputBank::FinishSet() {
   if (!cardPaymentOpen) return;
   eng::InputField* field = terminalInput.get();

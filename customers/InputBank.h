@@ -29,5 +29,11 @@ class InputBank : public eng::Behaviour<InputBank> {
 
   // The terminal's confirm button.
   void FinishSet();
+  // Opened for a card payment: the field starts empty, and the answer it shows later goes as
+  // soon as the player types again.
+  void Open();
   const eng::MethodTable* Methods() const override;
+
+ private:
+  bool listening_ = false;
 };

@@ -238,7 +238,7 @@ bool InteractObject::RoleBankCard() {
   InputBank* terminal = g && g->TerminalUI ? g->TerminalUI->GetComponent<InputBank>() : nullptr;
   // Only the served customer's card, once held out after the last scan, opens a card payment.
   if (!CashierMode() || !served || !terminal || served->BankCard != gameObject()->self()) return false;
-  terminal->cardPaymentOpen = true;
+  terminal->Open();
   if (MouseLook* look = shop->shopMouse.get()) look->SetEnabled(false);
   Show(g->TouchRig, false);
   Show(CashierTrigger::LeaveGlobal, false);
