@@ -6,13 +6,17 @@
 #include "CustomerTestSupport.h"
 #include "customers/BasketTotalPrice.h"
 #include "customers/CashRegisterHandler.h"
+#include "customers/CashierQueue.h"
 #include "customers/InputBank.h"
 #include "customers/InteractObject.h"
 #include "customers/SaleCompletion.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "player/MouseLook.h"
+#include "shop_state/DailyStats.h"
 #include "shop_state/SaveGameData.h"
+#include "shop_state/XPFill.h"
 
 using namespace cust;
 
@@ -203,4 +207,65 @@ TEST(PaymentTaps, TheTerminalRefusesWrongAmountsAndAnyConfirmWithNobodyPayingByC
   // Typing again replaces the answer instead of following it.
   bank.terminalInput->Type("1");
   EXPECT_EQ(bank.terminalInput->text(), "1");
+}
+
+TEST(PaymentTaps, ACardSaleCompletesOnceReturnsTheCameraAndEndsTheDayTwoSecondsAfterTheFifteenth) {
+  Register reg;
+  ASSERT_TRUE(reg.Begin()) << reg.h.error;
+  NPC* served = NewCustomer(Shop().LeaveWaypoints[0]->position());
+  reg.h.Frames(1);
+  CashierQueue& queue = *Shop().cashierQueue;
+  queue.NPC_QUEUE = {served->ref()};
+  queue.currentNPC = served->ref();
+  queue.customerInProgress = true;
+  BasketTotalPrice::ValueCents = 1250;
+  DailyStats::customerServed = 14;
+  eng::GameObject* cam = Shop().shopCamera.get();
+  cam->SetActive(true);
+  Shop().currentlyCashierMode = true;
+  reg.h.Frames(1);
+  served->BankCard->SetActive(true);
+  reg.Tap(*served->BankCard->GetComponent<InteractObject>(), 1.1f);
+  InputBank& bank = reg.Terminal();
+  ASSERT_TRUE(bank.cardPaymentOpen);
+  ASSERT_TRUE(GlobalVariables::GlobalVariablesG->TerminalUI->activeSelf());
+  const money::Cents balance = SaveGameData::BalanceCents;
+  const float xp = XPFill::fill;
+  eng::E().random.ScriptInts({3});
+  bank.terminalInput->SetText("12.50");
+  bank.FinishSet();
+
+  const auto toasts = reg.h.Toasts();
+  ASSERT_GE(toasts.size(), 2u);
+  EXPECT_EQ(toasts[toasts.size() - 2], "SOLD  $12.50");
+  EXPECT_EQ(toasts.back(), "I love this shop!");
+  EXPECT_EQ(SaveGameData::BalanceCents, balance + 1250);
+  EXPECT_NEAR(XPFill::fill, xp + 0.03f, 1e-5f);
+  EXPECT_EQ(sale::todaysSales.size(), 1u);
+  EXPECT_FALSE(bank.cardPaymentOpen);
+  EXPECT_FALSE(GlobalVariables::GlobalVariablesG->TerminalUI->activeSelf());
+  EXPECT_FALSE(reg.Busy());
+  EXPECT_EQ(served->gameObject()->tag, "deathNPC");
+  EXPECT_FALSE(queue.currentNPC.get());
+  EXPECT_EQ(BasketTotalPrice::ValueCents, 0);
+  // A second confirm finds no card payment open.
+  bank.terminalInput->SetText("0");
+  bank.FinishSet();
+  EXPECT_EQ(sale::todaysSales.size(), 1u);
+
+  // The camera ends at its return pose and the look, back on, keeps it.
+  reg.h.Wait(1.1f);
+  EXPECT_TRUE(Shop().shopMouse->enabled());
+  reg.h.Frames(3);
+  const glm::vec3 e = cam->localEulerAngles();
+  EXPECT_NEAR(e.x, 15.533f, 0.01f);
+  EXPECT_NEAR(e.y, 360.0f - 83.275f, 0.01f);
+
+  // 15 served: the day ends 2 s after the sale, not before.
+  EXPECT_FALSE(GlobalVariables::GlobalVariablesG->endDayActive);
+  reg.h.Wait(0.75f);  // 1.9 s after the sale
+  EXPECT_FALSE(GlobalVariables::GlobalVariablesG->endDayActive);
+  reg.h.Wait(0.15f);
+  EXPECT_TRUE(GlobalVariables::GlobalVariablesG->endDayActive);
+  EXPECT_TRUE(GlobalVariables::GlobalVariablesG->nextDay->activeSelf());
 }
