@@ -1,7 +1,7 @@
 // What the player taps on foot: the entrance's two doors (open at the start of each day; they
-// swing out to the street), the
-// open/closed sign "DoorOpener" hanging inside the shop window (green face: open, red: closed),
-// and the shop computer on its desk by the left wall, whose screen opens the ordering screen.
+// swing out to the street), the open/closed sign "DoorOpener" hanging inside the shop window
+// (from inside: green open, red closed), and the shop computer on its desk by the left wall,
+// whose screen opens the ordering screen.
 // All on the interactable layer, which the walkable area leaves out: a door or the sign turning
 // never reshapes the customers' paths.
 #include "content/Geometry.h"
@@ -45,12 +45,13 @@ void BuildDoor(eng::GameObject* root, const std::string& name, float hingeX, flo
 
 void BuildSign(eng::GameObject* root) {
   // Hung inside the window beside the entrance; it starts each day turning shut.
-  InteractObject* sign = Pivot(root, InteractObject::kSignName, {-1.6f, 1.75f, 4.8f}, {0.0f, 0.0f, 0.0f},
+  InteractObject* sign = Pivot(root, InteractObject::kSignName, {-2.5f, 1.75f, 4.8f}, {0.0f, 0.0f, 0.0f},
                                {0.5f, 0.3f, 0.06f});
   sign->OpenShop = true;
   eng::GameObject* g = sign->gameObject();
-  AddBox(g, "OpenFace", {0.0f, 0.0f, 0.015f}, {0.5f, 0.3f, 0.02f}, Rgb(0.2f, 0.7f, 0.3f), false);
-  AddBox(g, "ClosedFace", {0.0f, 0.0f, -0.015f}, {0.5f, 0.3f, 0.02f}, Rgb(0.8f, 0.2f, 0.2f), false);
+  // Read from inside the shop: the face turned inward names the state.
+  AddBox(g, "OpenFace", {0.0f, 0.0f, -0.015f}, {0.5f, 0.3f, 0.02f}, Rgb(0.2f, 0.7f, 0.3f), false);
+  AddBox(g, "ClosedFace", {0.0f, 0.0f, 0.015f}, {0.5f, 0.3f, 0.02f}, Rgb(0.8f, 0.2f, 0.2f), false);
   AddBox(g, "Cord", {0.0f, 0.3f, 0.0f}, {0.01f, 0.3f, 0.01f}, Rgb(0.2f, 0.2f, 0.2f), false);
 }
 
