@@ -15,6 +15,7 @@
 #include "customers/CashierTrigger.h"
 #include "customers/Occupy.h"
 #include "customers/ScanEnter.h"
+#include "engine/core/EulerAngles.h"
 #include "engine/input/TouchStick.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -41,8 +42,10 @@ const glm::vec2 kTopLeft{0.0f, 0.0f};
 // The cashier view's rest pose on its rig (the payment's camera moves return to it).
 constexpr glm::vec3 kViewLocal{0.598f, 1.17f, 0.084f};
 constexpr glm::vec3 kViewEuler{15.533f, -83.275f, -0.28f};
-// Where the rig puts the view: behind the counter's middle, facing the shop.
-constexpr glm::vec3 kViewAt{4.2f, 1.65f, -4.55f};
+// Where the rig puts the view at rest: behind the counter's middle, facing the shop and looking
+// down onto the counter's spots.
+constexpr glm::vec3 kViewAt{4.2f, 1.75f, -4.75f};
+constexpr glm::vec3 kViewLooks{27.0f, 0.0f, 0.0f};
 
 eng::GameObject* Trigger(eng::GameObject* parent, const char* name, glm::vec3 pos, glm::vec3 size) {
   eng::GameObject* g = AddPoint(parent, name, pos);
@@ -75,10 +78,11 @@ void BuildCounter(eng::GameObject* root) {
          false);
 }
 
-// The view's rig is turned so the view's rest pose looks along +Z from kViewAt.
+// The view's rig is turned and placed so the view's rest pose on it looks as kViewLooks from
+// kViewAt.
 void BuildCashierView(ShopScene& s, eng::GameObject* root) {
   eng::GameObject* rig = AddPoint(root, "CashierRig", {0.0f, 0.0f, 0.0f});
-  rig->SetEulerAngles({0.0f, -kViewEuler.y, 0.0f});
+  rig->SetRotation(eng::QuatFromEuler(kViewLooks) * glm::inverse(eng::QuatFromEuler(kViewEuler)));
   rig->SetPosition(kViewAt - (rig->TransformPoint(kViewLocal) - rig->position()));
   eng::GameObject* view = s.shop->shopCamera.get();
   view->SetParent(rig->self(), false);
@@ -91,25 +95,26 @@ void BuildCashierView(ShopScene& s, eng::GameObject* root) {
 eng::GameObject* BuildCheckoutScreen(ShopScene& s) {
   if (!eng::E().FindTemplate("CheckoutRow")) {
     eng::GameObject* row = eng::E().CreateTemplate("CheckoutRow");
-    row->AddComponent<eng::RectTransform>()->Place(kTopLeft, {0.0f, 0.0f}, {580.0f, 36.0f});
+    row->AddComponent<eng::RectTransform>()->Place(kTopLeft, {0.0f, 0.0f}, {460.0f, 34.0f});
     auto* d = row->AddComponent<BasketSellData>();
-    d->ItemUI = AddLabel(row, "ItemUI", "", {0.0f, 0.5f}, {200.0f, 0.0f}, {380.0f, 36.0f}, 34.0f);
+    d->ItemUI = AddLabel(row, "ItemUI", "", {0.0f, 0.5f}, {150.0f, 0.0f}, {290.0f, 34.0f}, 34.0f);
     d->ItemUI->align = eng::Text::Align::Left;
-    d->PriceUI = AddLabel(row, "PriceUI", "", {1.0f, 0.5f}, {-100.0f, 0.0f}, {180.0f, 36.0f}, 34.0f);
+    d->PriceUI = AddLabel(row, "PriceUI", "", {1.0f, 0.5f}, {-80.0f, 0.0f}, {150.0f, 34.0f}, 34.0f);
     d->PriceUI->align = eng::Text::Align::Right;
   }
   eng::GameObject* canvas = eng::E().CreateObject("CheckoutCanvas", s.root);
   canvas->AddComponent<eng::Canvas>()->sortOrder = 1;
   canvas->AddComponent<eng::RectTransform>()->Stretch();
-  // Always there (its total resets at the scene's start); seen only in cashier mode.
-  eng::GameObject* panel = AddPanel(canvas, "CheckoutScreen", kTopLeft, {330.0f, 835.0f}, {620.0f, 470.0f},
-                                    {0.08f, 0.16f, 0.22f, 0.85f});
+  // Always there (its total resets at the scene's start); seen only in cashier mode, at the top
+  // left of the view, clear of the counter, the scanner and the till.
+  eng::GameObject* panel = AddPanel(canvas, "CheckoutScreen", kTopLeft, {620.0f, 370.0f}, {480.0f, 450.0f},
+                                    {0.08f, 0.16f, 0.22f, 0.8f});
   panel->AddComponent<eng::CanvasGroup>()->SetAlpha(0.0f);
-  eng::Text* total = AddLabel(panel, "CheckoutTotal", "0.00$", kTopLeft, {310.0f, 28.0f}, {580.0f, 44.0f}, 40.0f);
+  eng::Text* total = AddLabel(panel, "CheckoutTotal", "0.00$", kTopLeft, {240.0f, 28.0f}, {460.0f, 44.0f}, 40.0f);
   total->align = eng::Text::Align::Right;
   total->gameObject()->AddComponent<BasketTotalPrice>();
   eng::GameObject* rows = eng::E().CreateObject("CheckoutRows", panel);
-  rows->AddComponent<eng::RectTransform>()->Place(kTopLeft, {310.0f, 60.0f}, {580.0f, 0.0f});
+  rows->AddComponent<eng::RectTransform>()->Place(kTopLeft, {240.0f, 56.0f}, {460.0f, 0.0f});
   auto* list = rows->AddComponent<eng::ContentList>();
   list->spacing = 2.0f;
   rows->GetComponent<eng::RectTransform>()->pivot = {0.5f, 0.0f};
@@ -140,10 +145,19 @@ void BuildRegister(ShopScene& s) {
 
   BuildCashierView(s, root);
   eng::GameObject* screen = BuildCheckoutScreen(s);
-  eng::Button* leave = AddButton(screen->parent().get(), "Leave", "Leave", {0.5f, 1.0f}, {0.0f, -95.0f}, {300.0f, 120.0f});
+  // Bottom left, where the hidden stick was: clear of the price dialog and the move buttons.
+  eng::Button* leave = AddButton(screen->parent().get(), "Leave", "Leave", {0.0f, 1.0f}, {190.0f, -95.0f}, {300.0f, 120.0f});
   leave->gameObject()->SetActive(false);
-  eng::GameObject* stick = eng::E().CreateObject("Joystick", s.root);
+  // The walking controls, which cashier mode hides: the stick and the move buttons.
+  eng::GameObject* stick = eng::E().CreateObject("Joystick", s.hud.root);
+  stick->AddComponent<eng::RectTransform>()->Stretch();
   stick->AddComponent<eng::TouchStick>();
+  for (const char* name : {"JumpButton", "StanceButton", "RunButton"})
+    if (eng::GameObject* b = s.hud.root->FindChild(name)) b->SetParent(stick->self(), false);
+  if (eng::GameObject* panel = s.upgradesPanel) {  // still over every HUD button
+    panel->SetParent(nullptr, false);
+    panel->SetParent(s.hud.root, false);
+  }
 
   // Behind the counter, where the player stands to serve.
   auto* zone = Trigger(root, "CashierZone", {4.3f, 1.0f, -4.5f}, {3.0f, 2.0f, 0.9f})->AddComponent<CashierTrigger>();

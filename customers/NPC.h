@@ -61,7 +61,8 @@ class NPC : public eng::Behaviour<NPC> {
   eng::RoutineId getItemRoutine = 0;
 
   // What the customer is doing, for the harness: "toWindow", "atWindow", "looking", "waiting",
-  // "shopping", "picking", "toCheckout", "leaving".
+  // "shopping", "picking", "toCheckout", "toQueue", "atQueue" (at its spot, not yet in the queue),
+  // "queued", "toCounter", "layingOut", "atCounter", "paying", "leaving".
   std::string phase = "created";
   bool counted = false;  // in ShopVariable::CurrentPeopleInside
 

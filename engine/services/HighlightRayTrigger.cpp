@@ -25,7 +25,8 @@ void HighlightRayTrigger::Update() {
   GameObject* self = gameObject();
   GameObject* cam = camera.get();
   bool on = false;
-  if (self && cam && Caster()) {
+  // A hidden camera shows nothing, so it lights nothing (the cashier view outside cashier mode).
+  if (self && cam && cam->activeInHierarchy() && Caster()) {
     GameObject* hit = Caster()(cam->position(), cam->forward(), maxDistance);
     on = hit && (hit == self || hit->IsChildOf(self));
   }

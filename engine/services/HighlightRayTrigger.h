@@ -1,6 +1,7 @@
 #pragma once
 // Lights the HighlightEffect on its object while a camera's centre ray hits the object or one
-// of its children; unlit otherwise (and when the trigger is switched off). The ray is cast by
+// of its children; unlit otherwise (when the trigger is switched off, or the camera's object is
+// hidden). The ray is cast by
 // whatever the game installs with SetRayCaster (the physics layer's ray cast); with none
 // installed nothing is lit.
 #include <functional>

@@ -42,6 +42,12 @@ TEST(HighlightTest, RayTriggerLightsWhileTheCameraRayHitsTheObjectOrAChild) {
   aimed = item;
   frame();
   EXPECT_TRUE(fx->highlighted);
+  cam->SetActive(false);  // a hidden view lights nothing
+  frame();
+  EXPECT_FALSE(fx->highlighted);
+  cam->SetActive(true);
+  frame();
+  EXPECT_TRUE(fx->highlighted);
   // Switching the trigger off puts the light out; the effect switched off hides it.
   trig->SetEnabled(false);
   EXPECT_FALSE(fx->highlighted);

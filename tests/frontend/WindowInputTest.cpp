@@ -141,6 +141,18 @@ TEST_F(WindowInputTest, AHiddenTouchRigTakesNoTouches) {
   EXPECT_EQ(MoveAxes(), glm::vec2(1, 0));
 }
 
+// With the stick hidden (the cashier view) a finger on the stick looks instead of walking.
+TEST_F(WindowInputTest, AHiddenStickLeavesTheLookToEveryTouch) {
+  TouchInput::Get().stickShown = false;
+  const glm::vec2 base = in.controls().baseCentre();
+  in.Handle(Finger(SDL_FINGERDOWN, 3, base.x, base.y));
+  in.Handle(Finger(SDL_FINGERMOTION, 3, base.x + 50, base.y));
+  Frame();
+  EXPECT_EQ(MoveAxes(), glm::vec2(0, 0));
+  EXPECT_GT(probe->look.x, 0.0f);
+  TouchInput::Get().stickShown = true;
+}
+
 TEST_F(WindowInputTest, KeysPressVirtualKeysByNameForOneFrameEdge) {
   in.Handle(Key(SDLK_LSHIFT, true));
   in.Handle(Key(SDLK_SPACE, true));

@@ -141,6 +141,7 @@ const std::vector<Screen>& Screens() {
       {"computer basket open", false, BasketOpen},
       {"debug panel", false, [](Harness& h) { return h.Press("DebugToggle"); }},
       {"settings", false, [](Harness& h) { return h.Press("SettingsButton"); }},
+      {"cashier mode", false, [](Harness& h) { return h.Teleport({4.3f, 0.0f, -4.5f}) && (h.Frames(2), true); }},
       {"end-of-day summary", false, [](Harness& h) { return h.Press("DebugToggle") && h.Press("DebugEndDay"); }},
   };
   return screens;
