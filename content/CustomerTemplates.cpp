@@ -156,14 +156,14 @@ void BuildCustomer(const Look& l) {
   npc->MiddlePoint = AddPoint(body, "MiddlePoint", {0.0f, 1.0f, 0.0f})->self();
   npc->NPC_Hand = AddPoint(shoulderR, "NPC_Hand", {0.0f, -0.64f, 0.05f})->self();
   npc->Basket = BuildBasket(shoulderL, npc)->self();
-  // The paper bag of a customer who has paid at a side cashier.
-  eng::GameObject* bag = Part(shoulderR, "Bag", eng::Primitive::Box, {0.0f, -0.82f, 0.05f}, {0.22f, 0.28f, 0.14f},
-                              Rgb(0.72f, 0.56f, 0.38f));
-  bag->SetActive(false);
-  npc->Bag = bag->self();
   eng::GameObject* hand = npc->NPC_Hand.get();
   npc->BankCard = PaymentProp(hand, "BankCard", {0.086f, 0.054f, 0.008f}, Rgb(0.15f, 0.3f, 0.75f), true);
   npc->CashHandy = PaymentProp(hand, "CashHandy", {0.155f, 0.066f, 0.01f}, Rgb(0.45f, 0.7f, 0.4f), false);
+  // The paper bag the customer carries out once it has paid.
+  eng::GameObject* bag = AddPoint(hand, "Bag", {0.0f, -0.2f, 0.05f});
+  Part(bag, "Paper", eng::Primitive::Box, {0.0f, 0.0f, 0.0f}, {0.26f, 0.32f, 0.16f}, Rgb(0.72f, 0.58f, 0.4f));
+  bag->SetActive(false);
+  npc->Bag = bag->self();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "content/Geometry.h"
 #include "content/ShopScene.h"
 #include "content/Templates.h"
+#include "customers/InteractObject.h"
 #include "customers/NPCEnter.h"
 #include "customers/NPC_Spawner.h"
 #include "customers/ShopItemGiver.h"
@@ -16,6 +17,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "player/Raycasting.h"
 #include "shop_state/GlobalVariables.h"
 #include "shop_state/ShopVariable.h"
 #include "stock/DebugSpawner.h"
@@ -39,6 +41,8 @@ void BuildWalkableArea(eng::GameObject* root) {
   area->agentRadius = 0.3f;
   area->agentHeight = 1.8f;
   area->cellSize = 0.15f;
+  // Doors and the sign turn: interactables never shape the paths.
+  area->layerMask &= ~(1u << Raycasting::kInteractable);
 }
 
 void BuildOpenToggle(ShopScene& s) {
@@ -53,7 +57,9 @@ void BuildOpenToggle(ShopScene& s) {
   toggle->onClick.AddPersistentListener([shop, d] {
     ShopVariable* sv = shop.get();
     if (!sv) return;
-    sv->Open = !sv->Open;
+    // Through the sign, the one writer of the open state, so the two never disagree.
+    eng::GameObject* sign = eng::E().Find(InteractObject::kSignName);
+    if (InteractObject* o = sign ? sign->GetComponent<InteractObject>() : nullptr) o->FlipSign();
     if (DebugSpawner* ds = d.get())
       if (eng::Text* t = ds->resultText.get()) t->text = sv->Open ? "Shop open" : "Shop closed";
   }, s.shop);

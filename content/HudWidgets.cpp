@@ -75,4 +75,28 @@ eng::GameObject* AddLoadingScreen(eng::GameObject* parent, const std::string& ca
   return canvas;
 }
 
+namespace {
+
+void AddKey(eng::GameObject* panel, eng::InputField* field, const std::string& name, const std::string& caption,
+            glm::vec2 pos, glm::vec2 size) {
+  eng::Button* key = AddButton(panel, name, caption, {0.0f, 0.0f}, pos, size);
+  key->gameObject()->GetComponentInChildren<eng::Text>()->fontSize = 48.0f;
+  const eng::Ref<eng::InputField> ref(field);
+  if (caption == "DEL")
+    key->onClick.AddPersistentListener([ref] { ref->Backspace(); }, field);
+  else
+    key->onClick.AddPersistentListener([ref, caption] { ref->Type(caption); }, field);
+}
+
+}  // namespace
+
+void AddKeypad(eng::GameObject* panel, eng::InputField* field, const std::string& prefix, const float (&xs)[3],
+               const float (&ys)[5], glm::vec2 key) {
+  const char* const rows[4][3] = {{"7", "8", "9"}, {"4", "5", "6"}, {"1", "2", "3"}, {"-", "0", "."}};
+  const char* const names[4][3] = {{"7", "8", "9"}, {"4", "5", "6"}, {"1", "2", "3"}, {"Minus", "0", "Point"}};
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 3; ++c) AddKey(panel, field, prefix + names[r][c], rows[r][c], {xs[c], ys[r]}, key);
+  AddKey(panel, field, prefix + "Back", "DEL", {xs[1], ys[4]}, {xs[2] - xs[0] + key.x, key.y});
+}
+
 }  // namespace content

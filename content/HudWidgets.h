@@ -31,6 +31,10 @@ eng::GameObject* AddScreenPanel(eng::GameObject* parent, const std::string& name
 // The close button of a full-screen screen, at its top right: it hides the screen, and the screen
 // becomes a modal one that the back key closes with it. `owner` keeps the listener's life.
 eng::Button* AddCloseButton(eng::GameObject* screen, const std::string& name, const eng::Component* owner);
+// A numeric keypad that types into field: keys prefix + "0".."9", "Point", "Minus" in three
+// columns at xs and four rows at ys, and prefix + "Back" (DEL, three keys wide) in the fifth row.
+void AddKeypad(eng::GameObject* panel, eng::InputField* field, const std::string& prefix, const float (&xs)[3],
+               const float (&ys)[5], glm::vec2 key);
 // A full-screen "Loading..." on a canvas of its own; returns the canvas.
 eng::GameObject* AddLoadingScreen(eng::GameObject* parent, const std::string& canvasName, int sortOrder);
 

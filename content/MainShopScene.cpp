@@ -99,6 +99,7 @@ void BuildMainShopScene() {
   BuildTrashBin(s);
   BuildSpawner(s);
   BuildComputer(s);
+  BuildShopFront(s);
   BuildPriceDialog(s);
   BuildBuildHud(s);
   BuildDebugEndDay(s);
@@ -112,6 +113,7 @@ void BuildMainShopScene() {
   WireSave(s);
   BuildLookRay(s);
   BuildRegister(s);
+  BuildPayment(s);
 }
 
 namespace {

@@ -24,26 +24,6 @@ constexpr float kColumnX = 230.0f, kColumnWidth = 400.0f;
 constexpr float kKeysX[3] = {515.0f, 657.0f, 799.0f};
 constexpr float kKeysY[5] = {235.0f, 377.0f, 519.0f, 661.0f, 803.0f};
 
-void AddKey(eng::GameObject* panel, eng::InputField* field, const std::string& name, const std::string& caption,
-            glm::vec2 pos, glm::vec2 size) {
-  eng::Button* key = AddButton(panel, name, caption, kTopLeft, pos, size);
-  key->gameObject()->GetComponentInChildren<eng::Text>()->fontSize = 48.0f;
-  const eng::Ref<eng::InputField> ref(field);
-  if (caption == "DEL")
-    key->onClick.AddPersistentListener([ref] { ref->Backspace(); }, field);
-  else
-    key->onClick.AddPersistentListener([ref, caption] { ref->Type(caption); }, field);
-}
-
-void BuildKeypad(eng::GameObject* panel, eng::InputField* field) {
-  const char* const rows[4][3] = {{"7", "8", "9"}, {"4", "5", "6"}, {"1", "2", "3"}, {"-", "0", "."}};
-  const char* const names[4][3] = {{"Key7", "Key8", "Key9"}, {"Key4", "Key5", "Key6"},
-                                   {"Key1", "Key2", "Key3"}, {"KeyMinus", "Key0", "KeyPoint"}};
-  for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < 3; ++c) AddKey(panel, field, names[r][c], rows[r][c], {kKeysX[c], kKeysY[r]}, kKey);
-  AddKey(panel, field, "KeyBack", "DEL", {kKeysX[1], kKeysY[4]}, {kKeysX[2] - kKeysX[0] + kKey.x, kKey.y});
-}
-
 }  // namespace
 
 void BuildPriceDialog(ShopScene& s) {
@@ -76,7 +56,7 @@ void BuildPriceDialog(ShopScene& s) {
   accept->priceMain = layout;
   eng::Button* close = AddButton(root, "ClosePrice", "X", kTopLeft, {kKeysX[2], 80.0f}, kKey);
   close->onClick.AddPersistentListener(layout, "Close");
-  BuildKeypad(root, field);
+  AddKeypad(root, field, "Key", kKeysX, kKeysY, kKey);
 
   root->SetActive(false);
   s.globals->priceChangeUI = root;

@@ -84,6 +84,10 @@ void BuildCustomers(ShopScene& s);
 // The main register: counter, queue, register zone, cashier view, Leave and the checkout screen.
 // After the look-ray, which the register zone switches off.
 void BuildRegister(ShopScene& s);
+// The drawer, the money, the card terminal and the cashier view's look-ray. After the register.
+void BuildPayment(ShopScene& s);
+// The doors, the open/closed sign and the shop computer's desk. After the computer's screen.
+void BuildShopFront(ShopScene& s);
 
 // Builds the whole of "MainShopScene" into the scene being loaded.
 void BuildMainShopScene();

@@ -21,6 +21,17 @@ class InteractObject : public eng::Behaviour<InteractObject> {
   static constexpr float kTapDelay = 0.01f;
   static constexpr int kTapClip = 6;
   static constexpr const char* kEnterCashier = "ENTER CASHIER TO SCAN ITEM!";
+  static constexpr const char* kEnterRegister = "ENTER CASH REGISTER!";
+  static constexpr const char* kNoCustomer = "NO CUSTOMER NEARBY!";
+  static constexpr const char* kInvalidAmount = "INVALID AMOUNT!";
+  static constexpr const char* kCashOpened = "CASH REGISTER OPENED!";
+  static constexpr const char* kShopOpened = "SHOP OPENED!";
+  static constexpr const char* kShopClosed = "SHOP CLOSED!";
+  static constexpr const char* kSignName = "DoorOpener";
+  static constexpr float kTurnSeconds = 0.4f;    // doors and the sign
+  static constexpr float kFlightSeconds = 0.4f;  // a paid-out piece, each leg
+  static constexpr float kPieceTurnSeconds = 0.3f;
+  static constexpr float kTerminalSeconds = 1.0f;
 
   bool currentStatus = false;       // door or sign: open
   glm::vec3 doorOpen{0.0f};         // door: local Euler angles when open
@@ -51,6 +62,13 @@ class InteractObject : public eng::Behaviour<InteractObject> {
   void Interact();
   // Clears GlobalVariables::InteractProgress.
   void Reset();
+  // The sign's turn: open when closed and back, with its toast (the sign's role, and the debug
+  // panel's toggle).
+  void FlipSign();
+  // A paid-out piece (tempMoney) has reached slotOut: it lands on the counter, the change falls.
+  void FinishDollar();
+  // This loose piece has flown back: the change rises and the piece goes.
+  void DeductPayment();
 
   void Start() override;
   const eng::MethodTable* Methods() const override;
@@ -72,6 +90,7 @@ class InteractObject : public eng::Behaviour<InteractObject> {
   bool RoleOpenShop();
   // First frame of the sign ("DoorOpener"): every day starts closed.
   void CloseSignAtStart();
+  void TurnSign(bool open);
   // First frame of a coin, bill or loose piece: its value record.
   void FindDollarStatus();
 };

@@ -303,11 +303,7 @@ eng::Routine NPC::PayNothing() {
   if (ShopVariable* shop = Shop(); shop && counted) --shop->CurrentPeopleInside;
   counted = false;
   co_await eng::NextFrame{};
-  if (const ShopVariable* shop = Shop(); shop && !shop->CurrentVendingMachines.empty()) {
-    GoVending();
-    co_return;
-  }
-  WalkOut();
+  LeaveAfterSale();
 }
 
 void NPC::WalkOut() {
@@ -318,6 +314,14 @@ void NPC::WalkOut() {
   SetTarget(shop && !shop->LeaveWaypoints.empty() ? shop->LeaveWaypoints.front() : eng::ObjRef{});
   gameObject()->tag = "deathNPC";
   StartRoutine(Leave());
+}
+
+void NPC::LeaveAfterSale() {
+  if (const ShopVariable* shop = Shop(); shop && !shop->CurrentVendingMachines.empty()) {
+    GoVending();
+    return;
+  }
+  WalkOut();
 }
 
 void NPC::OnDestroy() {

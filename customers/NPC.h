@@ -102,6 +102,8 @@ class NPC : public eng::Behaviour<NPC> {
   void GoVending();
   // Called to the counter: walks to the unpack zone and lays its items out.
   void ContinueToPackOut();
+  // The sale is done: to a vending machine when one stands, else out by the exit.
+  void LeaveAfterSale();
   void ShowCard();
   void ShowCash();
   eng::Routine ShowMyCard();

@@ -197,10 +197,5 @@ void NPC::FinishEmployeeSale(SideCashier& station, money::Cents markup) {
 
 eng::Routine NPC::KillCashier() {
   co_await eng::WaitSeconds{kLeaveDelay};
-  const ShopVariable* shop = Shop();
-  if (shop && !shop->CurrentVendingMachines.empty()) {
-    GoVending();
-    co_return;
-  }
-  WalkOut();
+  LeaveAfterSale();
 }

@@ -12,6 +12,11 @@ namespace customers {
 
 using Reviews = std::array<const char*, 5>;
 
+// The reviews of a sale at the main register.
+inline constexpr Reviews kMainReviews = {
+    "This shop is so good, I love the good prices", "Best shop in town, I love to buy here",
+    "You are not greedy, so I give you a 5 star rating", "I love this shop!", "Thank you! Have a nice day!"};
+
 inline constexpr const char* kTooPricyTail = " was too pricy for me. But everything else is okay.";
 
 // The part of the sold price above the item's default price, in cents (0 when none).

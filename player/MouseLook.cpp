@@ -6,7 +6,9 @@
 #include "engine/core/EulerAngles.h"
 #include "engine/input/TouchInput.h"
 
-void MouseLook::Start() {
+void MouseLook::Start() { Reseed(); }
+
+void MouseLook::Reseed() {
   // Euler angles read back in [0, 360): an upward look of 10 degrees reads 350. Wrapped into
   // (-180, 180] it is -10 again instead of being clamped to a steep downward 80.
   const glm::vec3 e = eng::EulerFromQuat(gameObject()->localRotation);

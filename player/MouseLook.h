@@ -10,6 +10,8 @@ class MouseLook : public eng::Behaviour<MouseLook> {
   float verticalRotation = 0.0f;
   float horizontalRotation = 0.0f;
 
+  // Takes yaw and pitch from the camera's rotation, so a turn made by a tween is kept.
+  void Reseed();
   void Start() override;
   void Update() override;
 };

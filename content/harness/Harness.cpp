@@ -13,6 +13,7 @@
 #include "content/harness/SideCashierState.h"
 #include "customers/SideCashier.h"
 #include "content/harness/VendingState.h"
+#include "content/harness/PaymentState.h"
 #include "content/harness/RegisterState.h"
 #include "customers/BasketTotalPrice.h"
 #include "customers/CashierTrigger.h"
@@ -695,6 +696,7 @@ json Harness::State() {
   s["spawner"] = SpawnerJson();
   s["sideCashiers"] = SideCashiersJson();
   s["vendingMachines"] = VendingMachinesJson();
+  s.update(PaymentJson());
   s["register"] = RegisterJson();
   json basket = json::array();
   for (const eng::ObjRef& r : UpdateTotalBalance::currentBasketItems)

@@ -76,6 +76,9 @@ class Harness {
   // Taps the index-th shown object named prefix* that carries an InteractObject, as the
   // interact button does (a checkout item: its scan).
   bool Interact(const std::string& prefix, int index = 0);
+  // Taps the index-th interactable named prefix*: turns the view in use (the cashier view in
+  // cashier mode) toward it, runs a frame, presses the interact button (PaymentState.cpp).
+  bool Tap(const std::string& prefix, int index = 0);
   // Drags the shown slider of that name to the value (clamped to its range) through the UI.
   bool Slide(const std::string& name, float value);
   bool Axis(const std::string& name, float value);     // held until changed

@@ -116,6 +116,10 @@ struct Runner {
       if (!Args(t, 1, 2) || !Index(t, index)) return false;
       if (!h.Aim(t[1], index)) return Fail();
       h.Frames(1);  // so the look-ray has seen what is aimed at
+    } else if (c == "tap") {
+      int index;
+      if (!Args(t, 1, 2) || !Index(t, index)) return false;
+      if (!h.Tap(t[1], index)) return Fail();
     } else if (c == "aimat") {
       glm::vec3 p;
       if (!Point(t, p)) return false;

@@ -128,12 +128,12 @@ TEST_F(LookRay, AGateThatClosesAfterTheAimRefusesThePress) {
 }
 
 TEST_F(LookRay, SwitchedOffForCashierModeNothingStaysShownOrBound) {
-  Fake* door = Target("Door", Raycasting::kInteractable, Ahead(2.5f, -0.4f));
+  Fake* door = Target("FakeDoor", Raycasting::kInteractable, Ahead(2.5f, -0.4f));
   Fake* bar = Target("Bar", Raycasting::kShelfBar, Ahead(2.5f, 0.4f));
   g->holdingBox = true;
   AimAt("Bar");
   ASSERT_TRUE(bar->fillPrompt->activeSelf());
-  AimAt("Door");  // the bar stays remembered with its prompt hidden by the next aim only
+  AimAt("FakeDoor");  // the bar stays remembered with its prompt hidden by the next aim only
   ASSERT_EQ(Shown(), std::set<std::string>{"Interact"});
   AimAt("Bar");
   g->FillButton->onClick.AddListener([] {});  // as the bar's prompt binds it
@@ -153,7 +153,7 @@ TEST_F(LookRay, SwitchedOffForCashierModeNothingStaysShownOrBound) {
   // Back on, the next frame brings the buttons up to date.
   g->holdingBox = false;
   ray->SetEnabled(true);
-  AimAt("Door");
+  AimAt("FakeDoor");
   EXPECT_EQ(Shown(), std::set<std::string>{"Interact"});
   ASSERT_TRUE(h.Press("InteractButton")) << h.error;
   EXPECT_EQ(door->uses, 1);

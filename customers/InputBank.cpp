@@ -1,0 +1,56 @@
+#include "customers/InputBank.h"
+
+#include <cmath>
+
+#include "customers/BasketTotalPrice.h"
+#include "customers/SaleCompletion.h"
+#include "engine/core/Numbers.h"
+#include "engine/ui/InputField.h"
+#include "stock/ShopFeedback.h"
+
+InputBank::Typed InputBank::Check(std::string_view text, money::Cents total) {
+  float typed = 0.0f;
+  if (!eng::ParseFloat(text, typed)) return Typed::NotANumber;
+  const double diff = std::fabs(static_cast<double>(typed) - static_cast<double>(total) / 100.0);
+  return diff < kTolerance ? Typed::Match : Typed::Mismatch;
+}
+
+void InputBank::Open() {
+  cardPaymentOpen = true;
+  eng::InputField* field = terminalInput.get();
+  if (!field) return;
+  field->SetText("");
+  if (listening_) return;
+  listening_ = true;
+  const eng::Ref<eng::InputField> ref(field);
+  field->onValueChanged.AddListener([ref](const std::string& text) {
+    for (const std::string_view answer : {std::string_view(kInvalidField), std::string_view(kGoodField)})
+      if (text.size() > answer.size() && text.starts_with(answer))
+        if (eng::InputField* f = ref.get()) f->SetText(text.substr(answer.size()));
+  }, this);
+}
+
+void InputBank::FinishSet() {
+  if (!cardPaymentOpen) return;
+  eng::InputField* field = terminalInput.get();
+  const std::string text = field ? field->text() : std::string();
+  const money::Cents total = BasketTotalPrice::ValueCents;
+  const Typed verdict = Check(text, total);
+  if (verdict == Typed::Match) {
+    sale::CompleteMainSale(sale::Payment::Card);
+    return;
+  }
+  if (field) field->SetText(kInvalidField);
+  stock::Toast(kInvalidToast);
+  if (verdict == Typed::NotANumber) {
+    if (eng::GameObject* glow = payGlow.get()) glow->SetActive(false);
+    return;
+  }
+  eng::Log::Info("Terminal: typed " + text + ", total " + money::FormatF2(total));
+  eng::Log::Info(kInvalidField);
+}
+
+const eng::MethodTable* InputBank::Methods() const {
+  static const eng::MethodTable table{ENG_METHOD(InputBank, FinishSet)};
+  return &table;
+}
