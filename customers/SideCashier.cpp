@@ -4,10 +4,10 @@
 
 #include "customers/NPC.h"
 #include "customers/Occupy.h"
-#include "engine/core/Guid.h"
 #include "engine/save/SaveStore.h"
 #include "shop_state/SaveGameData.h"
 #include "shop_state/ShopVariable.h"
+#include "stock/PlacedFixture.h"
 #include "stock/PlayerFreeze.h"
 #include "stock/ShopFeedback.h"
 #include "stock/SpawnBox.h"
@@ -30,27 +30,15 @@ void SideCashier::Start() {
 }
 
 void SideCashier::Register() {
-  if (!eng::IsGuid(UniqueID)) {
-    eng::Log::Error("Side cashier " + gameObject()->name + ": \"" + UniqueID + "\" is no id; not saved");
-    return;
-  }
-  auto& list = SaveGameData::shelfData;
-  if (std::find(list.begin(), list.end(), UniqueID) == list.end()) list.push_back(UniqueID);
-  const eng::GameObject* ghost = myType.get();
-  SaveStore::Save(UniqueID + "myType", ghost ? ghost->name : gameObject()->name);
-  SaveObjectData();
-  SaveGameData::SaveShelfList();
+  fixture::Register("Side cashier", *gameObject(), UniqueID, myType);
 }
 
 void SideCashier::Restore() {
-  gameObject()->SetPositionAndRotation(SaveStore::LoadOr<glm::vec3>(UniqueID + "pos", glm::vec3(0.0f)),
-                                       SaveStore::LoadOr<glm::quat>(UniqueID + "rot", glm::quat(1, 0, 0, 0)));
+  fixture::Restore(*gameObject(), UniqueID);
 }
 
 void SideCashier::SaveObjectData() {
-  SaveStore::Batch batch;  // never a new place with the old turn
-  SaveStore::Save(UniqueID + "pos", gameObject()->position());
-  SaveStore::Save(UniqueID + "rot", gameObject()->rotation());
+  fixture::SavePose(*gameObject(), UniqueID);
 }
 
 void SideCashier::Claim(NPC& customer) {
@@ -88,12 +76,7 @@ void SideCashier::MoveShelf() {
   if (g->rearrangeItem || g->buildingPlaceMode) return;
   // While it is being destroyed a move would park a station that is about to go.
   if (g->shelfDestroy) return;
-  g->instanceMove = gameObject()->self();
-  g->buildingPlaceMode = true;
-  g->rearrangeItem = true;
-  if (eng::GameObject* move = g->Move.get()) move->SetActive(false);
-  if (SpawnBox* spawner = g->spawnBox.get()) spawner->SpawnGhostMove(gameObject(), myType.get());
-  if (eng::GameObject* hud = g->ghostHUD.get()) hud->SetActive(true);
+  fixture::StartMove(*g, *gameObject(), myType);
 }
 
 void SideCashier::DestroyShelf() {

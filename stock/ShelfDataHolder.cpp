@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/core/Guid.h"
 #include "engine/core/Numbers.h"
 #include "engine/save/SaveStore.h"
 #include "shop_state/DataCreator.h"
 #include "shop_state/SaveGameData.h"
 #include "shop_state/ShopVariable.h"
+#include "stock/PlacedFixture.h"
 #include "stock/PlayerFreeze.h"
 #include "stock/ShelfData.h"
 #include "stock/ShopFeedback.h"
@@ -33,27 +33,15 @@ eng::Routine ShelfDataHolder::Spawn() {
 }
 
 void ShelfDataHolder::Register() {
-  if (!eng::IsGuid(UniqueID)) {
-    eng::Log::Error("Shelf unit " + gameObject()->name + ": \"" + UniqueID + "\" is no id; not saved");
-    return;
-  }
-  auto& list = SaveGameData::shelfData;
-  if (std::find(list.begin(), list.end(), UniqueID) == list.end()) list.push_back(UniqueID);
-  const eng::GameObject* ghost = myType.get();
-  SaveStore::Save(UniqueID + "myType", ghost ? ghost->name : gameObject()->name);
-  SaveObjectData();
-  SaveGameData::SaveShelfList();
+  fixture::Register("Shelf unit", *gameObject(), UniqueID, myType);
 }
 
 void ShelfDataHolder::SaveObjectData() {
-  SaveStore::Batch batch;  // a kill between them would set it down at its new place, turned as before
-  SaveStore::Save(UniqueID + "pos", gameObject()->position());
-  SaveStore::Save(UniqueID + "rot", gameObject()->rotation());
+  fixture::SavePose(*gameObject(), UniqueID);
 }
 
 void ShelfDataHolder::Restore() {
-  gameObject()->SetPositionAndRotation(SaveStore::LoadOr<glm::vec3>(UniqueID + "pos", glm::vec3(0.0f)),
-                                       SaveStore::LoadOr<glm::quat>(UniqueID + "rot", glm::quat(1, 0, 0, 0)));
+  fixture::Restore(*gameObject(), UniqueID);
   if (!SaveStore::FileExists(SaveGameData::kShelfSlotFile)) return;
   for (const eng::ObjRef& r : slots)
     if (eng::GameObject* obj = r.get()) RestoreSlot(*obj);
@@ -119,12 +107,7 @@ void ShelfDataHolder::MoveShelf() {
   // Before it has saved its pose a move would save the parking place; while it is being
   // destroyed the move would place a unit that is gone.
   if (!spawned_ || g->shelfDestroy) return;
-  g->instanceMove = gameObject()->self();
-  g->buildingPlaceMode = true;
-  g->rearrangeItem = true;
-  if (eng::GameObject* move = g->Move.get()) move->SetActive(false);
-  if (SpawnBox* spawner = g->spawnBox.get()) spawner->SpawnGhostMove(gameObject(), myType.get());
-  if (eng::GameObject* hud = g->ghostHUD.get()) hud->SetActive(true);
+  fixture::StartMove(*g, *gameObject(), myType);
 }
 
 void ShelfDataHolder::DestroyShelfy() {

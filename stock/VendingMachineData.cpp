@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/Guid.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/save/SaveStore.h"
 #include "shop_state/SaveGameData.h"
 #include "shop_state/ShopVariable.h"
+#include "stock/PlacedFixture.h"
 #include "stock/PlayerFreeze.h"
 #include "stock/ShopFeedback.h"
 #include "stock/SpawnBox.h"
@@ -32,28 +32,15 @@ void VendingMachineData::Start() {
 }
 
 void VendingMachineData::Register() {
-  if (!eng::IsGuid(UniqueID)) {
-    eng::Log::Error("Vending machine " + gameObject()->name + ": \"" + UniqueID + "\" is no id; not saved");
-    return;
-  }
-  SaveStore::Batch batch;  // listed with its kind and pose, or not at all
-  auto& list = SaveGameData::shelfData;
-  if (std::find(list.begin(), list.end(), UniqueID) == list.end()) list.push_back(UniqueID);
-  const eng::GameObject* ghost = myType.get();
-  SaveStore::Save(UniqueID + "myType", ghost ? ghost->name : gameObject()->name);
-  SaveObjectData();
-  SaveGameData::SaveShelfList();
+  fixture::Register("Vending machine", *gameObject(), UniqueID, myType);
 }
 
 void VendingMachineData::Restore() {
-  gameObject()->SetPositionAndRotation(SaveStore::LoadOr<glm::vec3>(UniqueID + "pos", glm::vec3(0.0f)),
-                                       SaveStore::LoadOr<glm::quat>(UniqueID + "rot", glm::quat(1, 0, 0, 0)));
+  fixture::Restore(*gameObject(), UniqueID);
 }
 
 void VendingMachineData::SaveObjectData() {
-  SaveStore::Batch batch;  // a kill between them would set it down at its new place, turned as before
-  SaveStore::Save(UniqueID + "pos", gameObject()->position());
-  SaveStore::Save(UniqueID + "rot", gameObject()->rotation());
+  fixture::SavePose(*gameObject(), UniqueID);
 }
 
 eng::Routine VendingMachineData::Initialize() {
@@ -90,12 +77,7 @@ void VendingMachineData::MoveShelf() {
   }
   // Another placement or move runs, or a destruction: this one would place a machine that is gone.
   if (g->rearrangeItem || g->buildingPlaceMode || g->shelfDestroy) return;
-  g->instanceMove = gameObject()->self();
-  g->buildingPlaceMode = true;
-  g->rearrangeItem = true;
-  if (eng::GameObject* move = g->Move.get()) move->SetActive(false);
-  if (SpawnBox* spawner = g->spawnBox.get()) spawner->SpawnGhostMove(gameObject(), myType.get());
-  if (eng::GameObject* hud = g->ghostHUD.get()) hud->SetActive(true);
+  fixture::StartMove(*g, *gameObject(), myType);
 }
 
 void VendingMachineData::DestroyShelf() {
