@@ -148,13 +148,7 @@ void BuildComputer(ShopScene& s) {
 
   // Above the blocker: the screen can be closed while an order is delivered.
   AddCloseButton(panel, "CloseComputer", basket);
-  const eng::ObjRef panelRef = panel->self();
-  panel->SetActive(false);
-
-  eng::Button* open = AddButton(s.hud.root, "OpenComputer", "Computer", kTopLeft, {190.0f, 245.0f}, {340.0f, 120.0f});
-  open->onClick.AddPersistentListener([panelRef] {
-    if (eng::GameObject* p = panelRef.get()) p->SetActive(true);
-  }, basket);
+  panel->SetActive(false);  // the desk's screen in the shop shows it (ShopFrontBuilder)
 
   g.ComputerUI = panel;
   g.uiBlocker = blocker;

@@ -2,6 +2,8 @@
 // screen, and the interact button across refused and accepted taps.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "CustomerTestSupport.h"
 #include "customers/InteractObject.h"
 #include "engine/ui/Button.h"
@@ -89,6 +91,38 @@ TEST(Interact, TheSignsTurnDoesNotReleaseADoorTappedDuringIt) {
   EXPECT_FALSE(InteractButton().gameObject()->activeInHierarchy());
   h.Wait(0.1f);
   EXPECT_FALSE(Busy());
+}
+
+// The HUD has no computer button: a player walks from the start to the desk with the stick, aims
+// at its screen and taps Interact, and Esc closes the ordering screen again.
+TEST(Interact, APlayerWalksFromTheStartToTheComputerAndOpensIt) {
+  Harness h(ReturningPlayer());
+  ASSERT_TRUE(h.Start());
+  StopSpawner();
+  EXPECT_EQ(eng::E().Find("OpenComputer", true), nullptr);
+  const glm::vec3 screen = eng::E().Find("ComputerSwitch")->position();
+  auto away = [&] {
+    const glm::vec3 d = screen - h.Player()->position();
+    return std::sqrt(d.x * d.x + d.z * d.z);
+  };
+  h.Axis("Vertical", 1.0f);
+  for (int i = 0; i < 1200 && away() > 1.5f; ++i) {
+    const glm::vec3 p = h.Player()->position();
+    ASSERT_TRUE(h.AimAt({screen.x, p.y + 1.6f, screen.z})) << h.error;  // face the desk, level
+    h.Frames(1);
+  }
+  h.Axis("Vertical", 0.0f);
+  ASSERT_LE(away(), 1.5f) << "stuck at " << h.Player()->position().x << " " << h.Player()->position().z;
+
+  ASSERT_TRUE(h.Aim("ComputerSwitch")) << h.error;
+  h.Frames(1);
+  ASSERT_EQ(h.State()["aimed"], "ComputerSwitch");
+  ASSERT_TRUE(h.Press("InteractButton")) << h.error;
+  h.Frames(2);
+  EXPECT_TRUE(GlobalVariables::GlobalVariablesG->ComputerUI->activeSelf());
+  EXPECT_EQ(h.State()["modal"], "ComputerUI");
+  ASSERT_TRUE(h.Key("Escape"));
+  EXPECT_FALSE(GlobalVariables::GlobalVariablesG->ComputerUI->activeSelf());
 }
 
 TEST(Interact, TheComputersScreenOpensTheOrderingScreen) {

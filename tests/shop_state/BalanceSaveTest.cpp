@@ -44,7 +44,7 @@ TEST(BalanceSave, ABalanceBeyondAFloatsCentsShowsAndSavesExactly) {
   h.Frames(1);
   EXPECT_EQ(LabelText("balanceText"), "123456789.00$");
   EXPECT_EQ(h.State()["balance"], 123456789.0);
-  ASSERT_TRUE(h.Press("OpenComputer")) << h.error;
+  ASSERT_TRUE(TapComputer(h)) << h.error;
   h.Frames(1);
   EXPECT_EQ(LabelText("ShopBalance"), "Shop Balance:        <color=#14EE00>$</color>123456789.00");
   ASSERT_TRUE(h.Start()) << h.error;

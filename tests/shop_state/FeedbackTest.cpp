@@ -280,7 +280,7 @@ TEST(Toasts, OneColumnUnderTheShopNameNewestFirst) {
 TEST(Toasts, OverAFullScreenScreenTheyKeepToItsTitleBand) {
   Harness h(ReturningPlayer());
   ASSERT_TRUE(h.Start());
-  ASSERT_TRUE(h.Press("OpenComputer")) << h.error;
+  ASSERT_TRUE(TapComputer(h)) << h.error;
   h.Wait(0.3f);
   for (const char* text : {"one", "two", "three"}) Toasts().ShowNotification(text);
   h.Frames(1);

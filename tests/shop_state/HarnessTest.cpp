@@ -66,7 +66,7 @@ TEST(Harness, PressAndTypeFollowTheUiRules) {
 TEST(Harness, PressByIndexCountsOnlyShownPressableButtonsInScreenOrder) {
   Harness h(ReturningPlayer());
   ASSERT_TRUE(h.Start());
-  ASSERT_TRUE(h.Press("OpenComputer")) << h.error;
+  ASSERT_TRUE(TapComputer(h)) << h.error;
   h.Wait(0.25f);
   std::vector<ItemSpecification*> cards;
   for (const eng::ObjRef& r : eng::E().Find("Cards Beverages", true)->children())

@@ -132,6 +132,10 @@ const std::vector<Screen>& Screens() {
       {"HUD aiming at a box", false, AimedBox},
       {"HUD carrying a box", false, CarriedBox},
       {"HUD with the eraser", false, [](Harness& h) { return h.Press("EraserButton"); }},
+      {"HUD aiming at the computer", false, [](Harness& h) {
+         return h.Teleport(kAtComputerDesk) && (h.Frames(1), h.Aim("ComputerSwitch")) && (h.Frames(1), true) &&
+                GlobalVariables::GlobalVariablesG->Interact->activeInHierarchy();
+       }},
       {"computer Beverages", false, [](Harness& h) { return Tab(h, "Beverages"); }},
       {"computer Snacks", false, [](Harness& h) { return Tab(h, "Snacks"); }},
       {"computer Fridge", false, [](Harness& h) { return Tab(h, "Fridge"); }},

@@ -1,5 +1,5 @@
-// The screens that take the whole game while they are up: the computer, the debug panel, the
-// settings and the name panel. Under each, a HUD button refuses the press, the held axes move and
+// The screens that take the whole game while they are up: the computer (opened from its screen on
+// the desk), the debug panel, the settings and the name panel. Under each, a HUD button refuses the press, the held axes move and
 // turn nothing, and Esc closes the screen when it has a close button; once it is gone the player
 // walks again.
 #include <gtest/gtest.h>
@@ -12,17 +12,20 @@
 namespace {
 
 struct ModalCase {
-  const char* screen;       // the object the screen shows
-  const char* open;         // the HUD button that opens it ("" for the name panel of a new save)
-  const char* under;        // a HUD button that lies under the open screen
+  const char* screen;              // the object the screen shows
+  bool (*open)(Harness&);          // opens it (none for the name panel of a new save)
+  const char* under;               // a HUD button that lies under the open screen
   bool escCloses;
 };
 
+bool PressDebug(Harness& h) { return h.Press("DebugToggle"); }
+bool PressSettings(Harness& h) { return h.Press("SettingsButton"); }
+
 const ModalCase kCases[] = {
-    {"ComputerUI", "OpenComputer", "DebugToggle", true},
-    {"DebugPanel", "DebugToggle", "OpenComputer", true},
-    {"SettingsPanel", "SettingsButton", "DebugToggle", true},
-    {"giveName", "", "OpenComputer", false},
+    {"ComputerUI", TapComputer, "DebugToggle", true},
+    {"DebugPanel", PressDebug, "SettingsButton", true},
+    {"SettingsPanel", PressSettings, "DebugToggle", true},
+    {"giveName", nullptr, "SettingsButton", false},
 };
 
 struct Pose {
@@ -47,14 +50,14 @@ class ModalScreens : public ::testing::TestWithParam<ModalCase> {};
 
 TEST_P(ModalScreens, TakeTheGameAndEscClosesThem) {
   const ModalCase& c = GetParam();
-  const bool newSave = std::string(c.open).empty();
+  const bool newSave = c.open == nullptr;
   HarnessOptions o;
   o.returningPlayer = !newSave;
   Harness h(o);
   ASSERT_TRUE(h.Start()) << h.error;
   h.Wait(1.0f);  // the player has settled on the floor
   if (!newSave) {
-    ASSERT_TRUE(h.Press(c.open)) << h.error;
+    ASSERT_TRUE(c.open(h)) << h.error;
   }
   ASSERT_TRUE(Shown(c.screen));
   EXPECT_EQ(h.State()["modal"], c.screen);

@@ -11,7 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kOpenComputer = "press OpenComputer\nwait 0.25\n";
+const std::string kOpenComputer = kTapComputerLines + "wait 0.25\n";
 
 // With the computer open: raises the first card's (Cola) amount by `amount`, puts `lines` lines
 // of it in the basket, orders and waits for the deliveries.

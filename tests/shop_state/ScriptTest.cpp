@@ -79,8 +79,8 @@ TEST(Script, BadLinesStopWithTheirNumber) {
       {"type \"ShopNameInput Hi\n", "script line 1: an unclosed quote"},
       {"state extra\n", "script line 1: state takes 0 arguments"},
       {"press Plus 0\n", "script line 1: press: 0 shown pressable objects named Plus, no index 0"},
-      {"press OpenComputer one\n", "script line 1: press's index must be a whole number from 0"},
-      {"press OpenComputer 0 1\n", "script line 1: press takes 1 to 2 arguments"},
+      {"press DebugToggle one\n", "script line 1: press's index must be a whole number from 0"},
+      {"press DebugToggle 0 1\n", "script line 1: press takes 1 to 2 arguments"},
       {"aimat 1 2\n", "script line 1: aimat takes 3 arguments"},
       {"aimat 1 2 north\n", "script line 1: aimat needs three numbers"},
       {"text\n", "script line 1: text takes 1 to 2 arguments"},
@@ -109,7 +109,7 @@ TEST(Script, TypedShopNameReachesTheField) {
 // screen shows them, hidden and locked cards' buttons not counted.
 TEST(Script, PressWithAnIndexOrdersTheSecondCardsItem) {
   ScriptRun r = RunText(
-      "type ShopNameInput Deli\npress OpenComputer\nwait 0.25\n"
+      "type ShopNameInput Deli\n" + kTapComputerLines + "wait 0.25\n"
       "text ItemName 1\npress Plus 1\npress Plus 1\npress Plus 0\npress BasketOrder 1\nstate\n"
       "press BasketOrder 0\nstate\n");
   ASSERT_EQ(r.code, 0) << r.err;

@@ -32,3 +32,20 @@ inline bool ErrorsContain(const Harness& h, const std::string& fragment) {
     if (e.find(fragment) != std::string::npos) return true;
   return false;
 }
+
+// Where a player stands to reach the computer's screen on the desk by the left wall.
+inline const glm::vec3 kAtComputerDesk{-4.3f, 0.0f, -3.0f};
+
+// The computer opens only from its screen: step up to the desk and tap it with Interact, as a
+// player does. The tap's action runs a moment later, hence the frames.
+inline bool TapComputer(Harness& h) {
+  if (!h.Teleport(kAtComputerDesk)) return false;
+  h.Frames(1);
+  if (!h.Tap("ComputerSwitch")) return false;
+  h.Frames(2);
+  if (!Shown("ComputerUI")) h.error = "the tapped computer shows no ordering screen";
+  return Shown("ComputerUI");
+}
+
+// The same steps in a script.
+inline const std::string kTapComputerLines = "teleport -4.3 0 -3\nframes 1\ntap ComputerSwitch\nframes 2\n";

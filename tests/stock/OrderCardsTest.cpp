@@ -16,7 +16,7 @@ std::vector<std::string> Ids(const std::vector<ItemSpecification*>& cards) {
 TEST(OrderCards, EachTabListsItsTypeInTierOrderOnceShownForAFifthOfASecond) {
   Harness h(ReturningPlayer());
   ASSERT_TRUE(h.Start());
-  ASSERT_TRUE(h.Press("OpenComputer"));
+  ASSERT_TRUE(TapComputer(h));
   h.Wait(0.15f);
   EXPECT_TRUE(Cards("Beverages").empty()) << "built 0.2 s after the list's first frame";
   h.Wait(0.1f);
@@ -56,7 +56,7 @@ TEST(OrderCards, LocksFollowTheStoreLevelEachTimeTheScreenShows) {
   for (const Case& c : cases) {
     SaveGameData::StoreLevel = c.level;
     ASSERT_TRUE(h.Press("CloseComputer"));
-    ASSERT_TRUE(h.Press("OpenComputer"));
+    ASSERT_TRUE(TapComputer(h));
     ItemSpecification* card = Card(c.type, c.id);
     ASSERT_TRUE(card) << c.id;
     SCOPED_TRACE(std::string(c.id) + " at level " + std::to_string(c.level));
@@ -96,7 +96,7 @@ TEST(OrderCards, ALockedCardOffersNoAddControlEvenWhenTheTemplateShowsThem) {
   ItemSpecification* toilet = Card("Household", "Toilet Paper");
   SaveGameData::StoreLevel = 2;
   ASSERT_TRUE(h.Press("CloseComputer"));
-  ASSERT_TRUE(h.Press("OpenComputer"));
+  ASSERT_TRUE(TapComputer(h));
   ASSERT_TRUE(OpenTab(h, "Household"));
   EXPECT_TRUE(Part(toilet, "BasketOrder")->activeInHierarchy());
   EXPECT_FALSE(Part(toilet, "SimpleAdding")->activeInHierarchy());

@@ -187,7 +187,7 @@ TEST(OrderDelivery, ClosingTheScreenMidOrderDoesNotStopTheDeliveries) {
   h.Wait(1.0f);
   EXPECT_EQ(Under("BoxSpawn").size(), 3u);
   EXPECT_EQ(SaveGameData::BalanceCents, 8360);
-  ASSERT_TRUE(h.Press("OpenComputer"));
+  ASSERT_TRUE(TapComputer(h));
   EXPECT_FALSE(Shown("uiBlocker")) << "released at the order's end";
   EXPECT_TRUE(Lines().empty());
 }

@@ -33,7 +33,7 @@ inline bool PressObject(Harness& h, eng::GameObject* obj) {
 inline bool OpenComputer(Harness& h) {
   // A new save shows the name panel over everything; the player has named the shop.
   if (eng::GameObject* p = eng::E().Find("giveName", true)) p->SetActive(false);
-  if (!h.Press("OpenComputer")) return false;
+  if (!TapComputer(h)) return false;
   h.Wait(0.25f);
   return true;
 }
