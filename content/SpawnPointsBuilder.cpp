@@ -18,6 +18,10 @@ void BuildSpawnPoints(ShopScene& s) {
   // The shop floor, the sidewalk and the street together.
   area->groundMin = {-17.0f, -13.0f};
   area->groundMax = {23.0f, 19.0f};
+  // Under the ceiling, nine layers; when they are full, the strip along the left wall further in.
+  area->ceiling = 3.2f;
+  area->shopMin = {-5.9f, -4.9f};
+  area->shopMax = {5.9f, 4.9f};
   eng::GameObject* big = eng::E().CreateObject("SpawnPoints Furniture", s.root);
   for (int i = 0; i < 3; ++i)
     s.furnitureSpawnPoints.push_back(

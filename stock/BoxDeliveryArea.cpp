@@ -26,6 +26,26 @@ std::vector<glm::vec3> BoxDeliveryArea::Spots(const glm::vec3& extent, float gap
   return out;
 }
 
+int BoxDeliveryArea::Layers(float boxHeight) const {
+  if (!(boxHeight > 0.0f) || !(ceiling < kAboveFloor)) return 1 << 20;
+  return std::max(1, int(std::floor(ceiling / boxHeight + 1e-3f)));
+}
+
+std::vector<std::vector<glm::vec3>> BoxDeliveryArea::OverflowSpots(const glm::vec3& extent, float gap) const {
+  std::vector<std::vector<glm::vec3>> out;
+  const glm::vec3 c = gameObject()->position();
+  if (!(size.y > 0.0f) || shopMin.x >= shopMax.x || shopMin.y >= shopMax.y) return out;
+  if (c.x - size.x * 0.5f < shopMin.x || c.x + size.x * 0.5f > shopMax.x) return out;
+  const std::vector<glm::vec3> first = Spots(extent, gap);
+  for (int k = 1; c.z - size.y * (float(k) + 0.5f) >= shopMin.y && k < 1000; ++k) {
+    if (c.z - size.y * (float(k) - 0.5f) > shopMax.y) continue;
+    std::vector<glm::vec3> copy = first;
+    for (glm::vec3& p : copy) p.z -= size.y * float(k);
+    out.push_back(std::move(copy));
+  }
+  return out;
+}
+
 bool BoxDeliveryArea::Lost(const glm::vec3& p) const {
   if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return true;
   const float floor = gameObject()->position().y;

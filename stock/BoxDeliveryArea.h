@@ -19,10 +19,21 @@ class BoxDeliveryArea : public eng::Behaviour<BoxDeliveryArea> {
   // far over it before it has left the shop upwards (no stack or throw reaches that).
   static constexpr float kBelowFloor = 0.3f;
   static constexpr float kAboveFloor = 100.0f;
+  // The room's height over the area's floor: a pile at rest stays under it.
+  float ceiling = kAboveFloor;
+  // The shop's inside floor (world x and z). When the area is full, copies of it further into the
+  // shop (towards lower z, away from the entrance) that lie inside this take the next boxes;
+  // none when it is empty.
+  glm::vec2 shopMin{0.0f};
+  glm::vec2 shopMax{0.0f};
 
   // The area's spots for a box whose bounds measure `extent`, one layer, in search order:
   // box centres resting on the floor, `gap` apart.
   std::vector<glm::vec3> Spots(const glm::vec3& extent, float gap) const;
+  // How many layers of boxes `boxHeight` tall stand under the ceiling (at least one).
+  int Layers(float boxHeight) const;
+  // The floor spots of each copy of the area further into the shop, nearest first.
+  std::vector<std::vector<glm::vec3>> OverflowSpots(const glm::vec3& extent, float gap) const;
   bool Lost(const glm::vec3& p) const;
 
   void Awake() override;

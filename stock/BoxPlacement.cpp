@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "stock/BigBoxDataHolder.h"
 #include "stock/BoxDataHolder.h"
 #include "stock/BoxDeliveryArea.h"
 
@@ -14,6 +17,31 @@ constexpr float kOutOfWorldY = -20.0f;
 
 bool Clear(const BoxPlacement::Bounds& b, const std::vector<BoxPlacement::Bounds>& taken) {
   return std::none_of(taken.begin(), taken.end(), [&](const BoxPlacement::Bounds& t) { return b.Overlaps(t); });
+}
+
+// The world bounds of a fixture collider.
+BoxPlacement::Bounds BoundsOf(const eng::PhysicsWorld::StaticCollider& c) {
+  glm::vec3 half{c.shape.radius};
+  if (c.shape.kind == eng::ColliderShape::Kind::Box) half = c.shape.size * 0.5f;
+  if (c.shape.kind == eng::ColliderShape::Kind::Capsule) half.y = std::max(half.y, c.shape.height * 0.5f);
+  const glm::mat3 r = glm::mat3_cast(c.rotation);
+  glm::vec3 extent{0.0f};
+  for (int col = 0; col < 3; ++col) extent += glm::abs(r[col]) * half[col];
+  const glm::vec3 centre = c.position + c.rotation * c.shape.center;
+  return {centre - extent, centre + extent};
+}
+
+// What stands on the shop's floor besides stock boxes: walls, placed fixtures, furniture boxes.
+std::vector<BoxPlacement::Bounds> Fixtures() {
+  std::vector<BoxPlacement::Bounds> out;
+  for (const eng::PhysicsWorld::StaticCollider& c : eng::PhysicsWorld::Get().StaticColliders())
+    out.push_back(BoundsOf(c));
+  for (BigBoxDataHolder* b : eng::E().FindObjectsOfType<BigBoxDataHolder>(false)) {
+    const eng::GameObject* obj = b->gameObject();
+    if (!obj->IsDestroyed() && obj->GetComponent<eng::BoxCollider>())
+      out.push_back(BoxPlacement::At(*obj, obj->position(), obj->rotation()));
+  }
+  return out;
 }
 
 }  // namespace
@@ -56,7 +84,9 @@ glm::vec3 BoxPlacement::FreeSpot(const eng::GameObject& box, const glm::quat& ro
   const Bounds shape = At(box, glm::vec3(0.0f), rot);
   const glm::vec3 extent = shape.max - shape.min;
   std::vector<glm::vec3> base;
-  if (BoxDeliveryArea* area = BoxDeliveryArea::Current.get(); area && !area->IsDestroyed()) {
+  BoxDeliveryArea* area = BoxDeliveryArea::Current.get();
+  if (area && area->IsDestroyed()) area = nullptr;
+  if (area) {
     base = area->Spots(extent, kGap);
   } else {
     for (const eng::ObjRef& r : spawnPoints)
@@ -66,13 +96,30 @@ glm::vec3 BoxPlacement::FreeSpot(const eng::GameObject& box, const glm::quat& ro
   float top = base[0].y;
   for (const Bounds& t : taken) top = std::max(top, t.max.y);
   const float step = extent.y + kGap * 0.1f;
-  // Above everything taken every spot is free, so the search ends there at the latest.
-  for (int layer = 0;; ++layer) {
-    for (const glm::vec3& s : base) {
-      const glm::vec3 p = s + glm::vec3(0.0f, step * float(layer), 0.0f);
-      if (Clear(At(box, p, rot), taken) || p.y + shape.min.y > top) return p;
+  const int layers = area ? area->Layers(extent.y) : std::numeric_limits<int>::max();
+  // The first clear spot of layers [from, to) over `spots`; above everything taken all are clear.
+  auto stack = [&](const std::vector<glm::vec3>& spots, int from, int to) -> std::optional<glm::vec3> {
+    for (int layer = from; layer < to; ++layer)
+      for (const glm::vec3& s : spots) {
+        const glm::vec3 p = s + glm::vec3(0.0f, step * float(layer), 0.0f);
+        if (Clear(At(box, p, rot), taken) || (&spots == &base && p.y + shape.min.y > top)) return p;
+      }
+    return std::nullopt;
+  };
+  if (std::optional<glm::vec3> p = stack(base, 0, layers)) return *p;
+  // The area is full to the ceiling: its copies further in, on columns no fixture stands in.
+  const std::vector<Bounds> fixtures = Fixtures();
+  for (const std::vector<glm::vec3>& copy : area ? area->OverflowSpots(extent, kGap) : std::vector<std::vector<glm::vec3>>{}) {
+    std::vector<glm::vec3> columns;
+    for (const glm::vec3& s : copy) {
+      Bounds column = At(box, s, rot);
+      column.max.y = area->gameObject()->position().y + area->ceiling;
+      if (Clear(column, fixtures)) columns.push_back(s);
     }
+    if (std::optional<glm::vec3> p = stack(columns, 0, layers)) return *p;
   }
+  eng::Log::Error("BoxPlacement: no free spot under the ceiling; the box goes on top of the delivery pile");
+  return *stack(base, layers, std::numeric_limits<int>::max());
 }
 
 std::vector<glm::vec3> BoxPlacement::RestorePositions(const eng::GameObject& tmpl,

@@ -79,6 +79,20 @@ void RaycastGhost::ShowPlace(bool on) {
   if (eng::GameObject* place = g ? g->ghostPlace.get() : nullptr) place->SetActive(on);
 }
 
+// Its contacts are those of the last physics step: only a step taken after the ghost came to rest
+// on its cell (and its turn ended) tells what it touches there. Until then a Place would set the
+// fixture down mid-glide, over whatever the glide has not yet reached.
+bool RaycastGhost::Settled() {
+  GlobalVariables* g = stock::Hub();
+  const eng::Time& t = eng::Time::Now();
+  if (follow_.IsActive() || (g && g->rotateHappen)) {
+    restSince_ = -1.0;
+    return false;
+  }
+  if (restSince_ < 0.0) restSince_ = t.time;
+  return t.time - restSince_ >= double(t.fixedDeltaTime) - eng::kTimeEpsilon;
+}
+
 void RaycastGhost::Update() {
   GlobalVariables* g = stock::Hub();
   if (!g) return;
@@ -97,15 +111,17 @@ void RaycastGhost::Update() {
   ShowRenderers();
   // One glide per new cell: it arrives in Speed seconds whatever the frame rate.
   if (!following_ || cell != target_) {
+    restSince_ = -1.0;
     follow_.Kill();
     follow_ = eng::Tweens::Move(gameObject(), cell, Speed).SetEase(tweenEase);
     target_ = cell;
     following_ = true;
   }
+  const bool settled = Settled();
   if (colliding) {
     ShowPlace(false);
     Look(false);
-  } else if (g->rotateHappen) {
+  } else if (!settled) {
     ShowPlace(false);
   } else if (layer == Raycasting::kBuildableFloor) {
     ShowPlace(true);

@@ -54,9 +54,11 @@ class RaycastGhost : public eng::Behaviour<RaycastGhost> {
   void Look(bool valid);
   void ShowRenderers();
   static void ShowPlace(bool on);
+  bool Settled();
   glm::vec3 target_{0.0f};
   bool following_ = false;
   eng::TweenRef follow_;
   bool valid_ = false;
+  double restSince_ = -1.0;  // game time it was first seen at rest on its cell; -1 while moving
   bool warnedNoGrid_ = false;
 };

@@ -1,6 +1,7 @@
 #include "stock/SpawnBox.h"
 
 #include "engine/core/Guid.h"
+#include "engine/save/SaveStore.h"
 #include "engine/ui/Button.h"
 #include "shop_state/SaveGameData.h"
 #include "shop_state/XPFill.h"
@@ -44,6 +45,9 @@ eng::GameObject* SpawnBox::SpawnCustomBox(const std::string& itemID, int amount)
                                               BoxPlacement::LyingBoxes(nullptr), slots);
   eng::GameObject* box = eng::E().Instantiate(tmpl, point);
   box->SetPosition(at);
+  // Kept for the next run: when the boxes are planned there, the fixtures this spot kept clear of
+  // do not yet stand at their own saved places.
+  eng::SaveStore::Save(data->UniqueID + "pos", at);
   theObj = box;
   stock::Toast(itemID + " x" + std::to_string(amount) + " HAS ARRIVED!");
   return box;
