@@ -1,5 +1,5 @@
 // What the player taps on foot: the entrance's two doors (open at the start of each day; they
-// swing out to the street), the open/closed sign "DoorOpener" hanging inside the shop window
+// swing out to the street), the open/closed sign "DoorOpener" hanging beside the entrance
 // (from inside: green open, red closed), and the shop computer on its desk by the left wall,
 // whose screen opens the ordering screen.
 // All on the interactable layer, which the walkable area leaves out: a door or the sign turning
@@ -44,8 +44,9 @@ void BuildDoor(eng::GameObject* root, const std::string& name, float hingeX, flo
 }
 
 void BuildSign(eng::GameObject* root) {
-  // Hung inside the window beside the entrance; it starts each day turning shut.
-  InteractObject* sign = Pivot(root, InteractObject::kSignName, {-2.5f, 1.75f, 4.8f}, {0.0f, 0.0f, 0.0f},
+  // Hung on the front wall right of the entrance, clear of the boxes piled left of it; it starts
+  // each day turning shut.
+  InteractObject* sign = Pivot(root, InteractObject::kSignName, {1.6f, 1.75f, 4.8f}, {0.0f, 0.0f, 0.0f},
                                {0.5f, 0.3f, 0.06f});
   sign->OpenShop = true;
   eng::GameObject* g = sign->gameObject();
