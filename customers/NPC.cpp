@@ -285,14 +285,18 @@ void NPC::GoToCheckout() {
   const customers::Checkout to =
       customers::ChooseCheckout(sides, shop && shop->currentlyCashierMode, CashierQueue::MainRegisterBusy());
   phase = "toCheckout";
+  // With nothing in the basket there is nothing to pay for: no scan would ever end its turn at
+  // the counter, and an employee would count it served for nothing. Such a customer leaves.
+  if (myBasketItems.empty()) {
+    StartRoutine(PayNothing());
+    return;
+  }
   if (to == customers::Checkout::Side) {
     StartRoutine(FindSide());
     return;
   }
   CashierQueue* queue = shop ? shop->cashierQueue.get() : nullptr;
-  // With nothing in the basket there is nothing to scan, and no scan would ever end its turn at
-  // the counter: such a customer leaves as before.
-  if (queue && !shop->WaitCheckOut.empty() && !myBasketItems.empty())
+  if (queue && !shop->WaitCheckOut.empty())
     StartRoutine(WaitAtMain());
   else
     StartRoutine(PayNothing());

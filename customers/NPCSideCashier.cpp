@@ -34,6 +34,8 @@ constexpr customers::Reviews kEmployeeReviews = {
 
 ShopVariable* Shop() { return ShopVariable::ShopGlobal.get(); }
 
+double Now() { return eng::E().time.time; }
+
 SideCashier* Live(const eng::Ref<SideCashier>& r) {
   SideCashier* s = r.get();
   return s && !s->IsDestroyed() ? s : nullptr;
@@ -101,7 +103,11 @@ eng::Routine NPC::FindSide() {
       eng::Log::Error("Side cashier " + first->UniqueID + ": no wait spot; the customer waits where it stands");
       StandStill();
     }
-    co_await eng::WaitUntil([this] { return Arrived() || !HasTarget() || !Live(currentSideCashier); });
+    // A wait spot no walk reaches: it waits where it got to.
+    const double queueLimit = Now() + kWalkLimit;
+    co_await eng::WaitUntil([this, queueLimit] {
+      return Arrived() || !HasTarget() || !Live(currentSideCashier) || Now() >= queueLimit;
+    });
     co_await eng::WaitUntil([this] {
       const SideCashier* s = Live(currentSideCashier);
       return !s || !s->Occupied;
@@ -114,7 +120,16 @@ eng::Routine NPC::FindSide() {
     free = s;
   }
   ClaimSide(*free);
-  co_await eng::WaitUntil([this] { return AtSideCashier() || !Live(currentSideCashier); });
+  const double limit = Now() + kWalkLimit;
+  co_await eng::WaitUntil([this, limit] { return AtSideCashier() || !Live(currentSideCashier) || Now() >= limit; });
+  if (SideCashier* s = Live(currentSideCashier); s && !AtSideCashier()) {
+    // No way to the pay spot: the station goes back to the others and the customer leaves unserved.
+    eng::Log::Info("Side cashier " + s->UniqueID + ": customer " + gameObject()->name + " cannot reach the pay spot");
+    if (s->claimant.get() == this) s->EndSale();
+    currentSideCashier = {};
+    WalkOut();
+    co_return;
+  }
   StartRoutine(ContinueEmployee());
 }
 

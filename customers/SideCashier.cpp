@@ -73,6 +73,11 @@ void SideCashier::MoveShelf() {
     stock::Toast(kCloseShopToMove);
     return;
   }
+  // A sale at the pay spot holds its items on the station: a move would carry them off mid-sale.
+  if (!EmployeeItem.empty()) {
+    stock::Toast(kInUse);
+    return;
+  }
   if (g->rearrangeItem || g->buildingPlaceMode) return;
   // While it is being destroyed a move would park a station that is about to go.
   if (g->shelfDestroy) return;

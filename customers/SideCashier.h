@@ -16,6 +16,7 @@ class SideCashier : public eng::Behaviour<SideCashier> {
   static constexpr float kShrinkSeconds = 0.6f;
   static constexpr const char* kCloseShopToMove = "CLOSE SHOP TO MOVE CASHIER!";
   static constexpr const char* kDestroyed = "CASHIER DESTROYED";
+  static constexpr const char* kInUse = "THIS CASHIER IS IN USE CURRENTLY!";
 
   bool Occupied = false;
   std::vector<eng::ObjRef> EmployeeItem;     // the items of the customer being served

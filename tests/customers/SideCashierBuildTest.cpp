@@ -102,6 +102,33 @@ TEST(SideCashierBuild, AMoveWhileACustomerIsOnItsWay) {
   EXPECT_EQ(after[id + "pos"], nlohmann::json({2.0, 0.0, -2.0}));
 }
 
+// With the shop closed and a customer still at the pay spot, the employee's sale keeps the station
+// where it stands: a move then would carry the items away from the customer mid-sale. Once the
+// customer has paid, Move parks it again.
+TEST(SideCashierBuild, AMoveWaitsForTheSaleAtThePaySpot) {
+  Harness h(ReturningPlayer());
+  ASSERT_TRUE(h.Start()) << h.error;
+  cust::StopSpawner();
+  SideCashier* s = Place(h, kStation);
+  ASSERT_NE(s, nullptr);
+  NPC* c = Shopper(h, {0.0f, 0.0f, 1.5f}, {Record("Milk", 3.0f, 3.0f), Record("Cola", 2.0f, 2.0f)});
+  c->GoToCheckout();
+  ASSERT_TRUE(cust::RunUntil(h, [c] { return c->phase == "sideServed"; }, 30.0f));
+  h.Wait(0.5f);
+  const size_t toasts = h.Toasts().size();
+  s->MoveShelf();
+  h.Frames(1);
+  EXPECT_FALSE(Parked(*s));
+  EXPECT_FALSE(Hub().buildingPlaceMode);
+  EXPECT_EQ(Hub().raycastGhost.get(), nullptr);
+  ASSERT_EQ(h.Toasts().size(), toasts + 1);
+  EXPECT_EQ(h.Toasts().back(), SideCashier::kInUse);
+  ASSERT_TRUE(cust::RunUntil(h, [c] { return c->phase == "leaving"; }, 10.0f));
+  EXPECT_TRUE(ToastShown(h, "EMPLOYEE SOLD: $5.00"));
+  s->MoveShelf();
+  EXPECT_TRUE(Parked(*s));
+}
+
 // The destroy button is offered with the eraser while nobody is inside; a customer being served
 // keeps the station. The destroy removes every key of the station and its id from the list, and
 // refuses a second destroy and a move while the station shrinks.

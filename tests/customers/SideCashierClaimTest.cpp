@@ -6,6 +6,8 @@
 
 #include "SideCashierTestSupport.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "shop_state/DailyStats.h"
+#include "shop_state/XPFill.h"
 
 using namespace side;
 
@@ -114,4 +116,29 @@ TEST(SideCashierClaim, AStationWithoutWaitSpotsOrEmployeeStillServes) {
   EXPECT_TRUE(ErrorsContain(h, "no employee"));
   EXPECT_EQ(BaggedItems(*s), 0u);
   EXPECT_EQ(ItemsUnder(s->gameObject()), 0u) << "nothing left on the station";
+}
+
+// A customer whose basket came back empty (its shelves were erased under it) has nothing to pay
+// for at a side cashier either: it leaves as at the register, neither claiming a station nor
+// counted as served.
+TEST(SideCashierChoice, AnEmptyBasketPaysNothingAndIsNotServed) {
+  Harness h(ReturningPlayer());
+  ASSERT_TRUE(h.Start()) << h.error;
+  cust::StopSpawner();
+  SideCashier* s = Place(h, {-3.0f, 0.0f, -2.0f});
+  ASSERT_NE(s, nullptr);
+  h.Wait(6.0f);  // past the greeting
+  const float served = DailyStats::customerServed;
+  const float xp = XPFill::fill;
+  NPC* npc = Shopper(h, kInside, {});
+  npc->GoToCheckout();
+  h.Frames(2);
+  EXPECT_FALSE(s->Occupied);
+  EXPECT_EQ(npc->currentSideCashier.get(), nullptr);
+  EXPECT_EQ(npc->phase, "leaving");
+  h.Wait(3.0f);
+  EXPECT_EQ(DailyStats::customerServed, served);
+  EXPECT_EQ(XPFill::fill, xp);
+  EXPECT_FALSE(ToastShown(h, "EMPLOYEE SOLD: $0.00"));
+  EXPECT_EQ(cust::Shop().CurrentPeopleInside, 0);
 }
