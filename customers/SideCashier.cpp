@@ -96,25 +96,10 @@ void SideCashier::DestroyShelf() {
 }
 
 eng::Routine SideCashier::DestroyShelfy() {
-  {
-    SaveStore::Batch batch;  // off the list in one commit with its kind and pose
-    if (SaveStore::KeyExists("shelfData")) SaveGameData::DeleteKeysOf(UniqueID);
-    auto& list = SaveGameData::shelfData;
-    for (auto it = std::find(list.begin(), list.end(), UniqueID); it != list.end();
-         it = std::find(list.begin(), list.end(), UniqueID)) {
-      eng::Log::Info(*it + "   THIS IS THE DELETE VALUE");
-      list.erase(it);
-    }
-    SaveGameData::SaveShelfList();
-  }
-  GlobalVariables* g = stock::Hub();
-  if (eng::GameObject* dust = g ? g->dustFXBig.get() : nullptr)
-    eng::E().Instantiate(dust, gameObject()->position(), glm::quat(1, 0, 0, 0));
-  if (SFXHandler* s = g ? g->sfxHandler.get() : nullptr) s->PlayRandomPlace();
-  stock::Toast(kDestroyed);
-  eng::Tweens::Scale(gameObject(), 0.0f, kShrinkSeconds).SetEase(eng::Ease::OutBounce);
+  fixture::Unlist(UniqueID);
+  fixture::ShowDestroyed(*gameObject(), kDestroyed, kShrinkSeconds);
   co_await eng::WaitSeconds{kShrinkSeconds};
-  if ((g = stock::Hub())) g->shelfDestroy = false;
+  if (GlobalVariables* g = stock::Hub()) g->shelfDestroy = false;
   stock::SetPlayerControls(true);
   stock::ShowHud(true);
   eng::E().Destroy(gameObject());

@@ -6,6 +6,7 @@
 #include "shop_state/GlobalVariables.h"
 #include "shop_state/SaveGameData.h"
 #include "engine/save/SaveStore.h"
+#include "stock/ShopFeedback.h"
 #include "stock/SpawnBox.h"
 
 using eng::SaveStore;
@@ -35,6 +36,23 @@ void SavePose(const eng::GameObject& fixture, const std::string& id) {
   SaveStore::Batch batch;
   SaveStore::Save(id + "pos", fixture.position());
   SaveStore::Save(id + "rot", fixture.rotation());
+}
+
+void Unlist(const std::string& id) {
+  SaveStore::Batch batch;
+  if (SaveStore::KeyExists("shelfData")) SaveGameData::DeleteKeysOf(id);
+  auto& list = SaveGameData::shelfData;
+  list.erase(std::remove(list.begin(), list.end(), id), list.end());
+  SaveGameData::SaveShelfList();
+}
+
+void ShowDestroyed(eng::GameObject& fixture, const std::string& toast, float seconds) {
+  GlobalVariables* g = stock::Hub();
+  if (eng::GameObject* dust = g ? g->dustFXBig.get() : nullptr)
+    eng::E().Instantiate(dust, fixture.position(), glm::quat(1, 0, 0, 0));
+  if (SFXHandler* s = g ? g->sfxHandler.get() : nullptr) s->PlayRandomPlace();
+  stock::Toast(toast);
+  eng::Tweens::Scale(&fixture, 0.0f, seconds).SetEase(eng::Ease::OutBounce);
 }
 
 void StartMove(GlobalVariables& g, eng::GameObject& fixture, const eng::ObjRef& ghost) {

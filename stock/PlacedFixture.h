@@ -17,6 +17,12 @@ void Register(const char* what, const eng::GameObject& fixture, const std::strin
 void Restore(eng::GameObject& fixture, const std::string& id);
 // Saves the pose in one commit: never a new place with the old turn.
 void SavePose(const eng::GameObject& fixture, const std::string& id);
+// Takes the fixture off "shelfData" with its kind and pose in one commit: a kill between them
+// would leave a listed id that every later load skips with an error.
+void Unlist(const std::string& id);
+// The destruction as the player sees it: dust, a sound, the toast, and the shrink that takes
+// `seconds`.
+void ShowDestroyed(eng::GameObject& fixture, const std::string& toast, float seconds);
 // Build mode takes the fixture up into its ghost; the caller has checked it may move.
 void StartMove(GlobalVariables& g, eng::GameObject& fixture, const eng::ObjRef& ghost);
 

@@ -130,28 +130,11 @@ eng::Routine ShelfDataHolder::DestroyShelf() {
     if (ShelfData* b = bar.get()) b->RemoveShelfContent();
     co_await eng::WaitSeconds{kBarSeconds};
   }
-  {
-    // Off the list in one commit with its kind and pose: a kill between them would leave a listed
-    // id that every later load skips with an error.
-    SaveStore::Batch batch;
-    if (SaveStore::KeyExists("shelfData")) SaveGameData::DeleteKeysOf(UniqueID);
-    auto& list = SaveGameData::shelfData;
-    for (auto it = std::find(list.begin(), list.end(), UniqueID); it != list.end();
-         it = std::find(list.begin(), list.end(), UniqueID)) {
-      eng::Log::Info(*it + "   THIS IS THE DELETE VALUE");
-      list.erase(it);
-    }
-    SaveGameData::SaveShelfList();
-  }
+  fixture::Unlist(UniqueID);
   SaveGameData::DeleteKeysOf(UniqueID, SaveGameData::kShelfSlotFile);
-  GlobalVariables* g = stock::Hub();
-  if (eng::GameObject* dust = g ? g->dustFXBig.get() : nullptr)
-    eng::E().Instantiate(dust, gameObject()->position(), glm::quat(1, 0, 0, 0));
-  if (SFXHandler* s = g ? g->sfxHandler.get() : nullptr) s->PlayRandomPlace();
-  stock::Toast("SHELF DESTROYED");
-  eng::Tweens::Scale(gameObject(), 0.0f, kShrinkSeconds).SetEase(eng::Ease::OutBounce);
+  fixture::ShowDestroyed(*gameObject(), "SHELF DESTROYED", kShrinkSeconds);
   co_await eng::WaitSeconds{kShrinkSeconds};
-  if ((g = stock::Hub())) g->shelfDestroy = false;
+  if (GlobalVariables* g = stock::Hub()) g->shelfDestroy = false;
   stock::SetPlayerControls(true);
   stock::ShowHud(true);
   eng::E().Destroy(gameObject());

@@ -97,25 +97,10 @@ eng::Routine VendingMachineData::DestroyShelfy() {
   Unlist();
   if (auto* body = gameObject()->GetComponent<eng::BoxCollider>()) body->SetEnabled(false);
   ReleaseStandPoint();
-  {
-    SaveStore::Batch batch;  // off the list in one commit with its keys
-    if (SaveStore::KeyExists("shelfData")) SaveGameData::DeleteKeysOf(UniqueID);
-    auto& list = SaveGameData::shelfData;
-    for (auto it = std::find(list.begin(), list.end(), UniqueID); it != list.end();
-         it = std::find(list.begin(), list.end(), UniqueID)) {
-      eng::Log::Info(*it + "   THIS IS THE DELETE VALUE");
-      list.erase(it);
-    }
-    SaveGameData::SaveShelfList();
-  }
-  GlobalVariables* g = stock::Hub();
-  if (eng::GameObject* dust = g ? g->dustFXBig.get() : nullptr)
-    eng::E().Instantiate(dust, gameObject()->position(), glm::quat(1, 0, 0, 0));
-  if (SFXHandler* s = g ? g->sfxHandler.get() : nullptr) s->PlayRandomPlace();
-  stock::Toast("VENDING MACHINE DESTROYED");
-  eng::Tweens::Scale(gameObject(), 0.0f, kShrinkSeconds).SetEase(eng::Ease::OutBounce);
+  fixture::Unlist(UniqueID);
+  fixture::ShowDestroyed(*gameObject(), "VENDING MACHINE DESTROYED", kShrinkSeconds);
   co_await eng::WaitSeconds{kShrinkSeconds};
-  if ((g = stock::Hub())) g->shelfDestroy = false;
+  if (GlobalVariables* g = stock::Hub()) g->shelfDestroy = false;
   stock::SetPlayerControls(true);
   stock::ShowHud(true);
   ReleaseStandPoint();
