@@ -26,14 +26,6 @@ namespace content {
 
 namespace {
 
-eng::GameObject* Trigger(eng::GameObject* parent, const char* name, glm::vec3 pos, glm::vec3 size) {
-  eng::GameObject* g = AddPoint(parent, name, pos);
-  auto* box = g->AddComponent<eng::BoxCollider>();
-  box->size = size;
-  box->isTrigger = true;
-  return g;
-}
-
 void BuildWalkableArea(eng::GameObject* root) {
   // The shop with both expansions and the street: x -17..23, z -13..19.
   auto* area = AddPoint(root, "WalkableArea", {3.0f, 0.0f, 3.0f})->AddComponent<eng::NavMeshSurface>();
@@ -82,9 +74,9 @@ void BuildCustomers(ShopScene& s) {
         AddPoint(root, ("WindowSpot" + std::to_string(7 + i)).c_str(), {-4.1f + 1.2f * float(i), 0.0f, 6.8f})->self());
   eng::GameObject* exit = AddPoint(root, "CustomerExit", {-15.5f, 0.0f, 17.0f});
   shop.LeaveWaypoints.push_back(exit->self());
-  Trigger(exit, "ExitTrigger", {0.0f, 1.0f, 0.0f}, {2.0f, 2.0f, 2.0f})->AddComponent<npcKill>();
+  AddTrigger(exit, "ExitTrigger", {0.0f, 1.0f, 0.0f}, {2.0f, 2.0f, 2.0f})->AddComponent<npcKill>();
 
-  eng::GameObject* entrance = Trigger(root, "EntranceTrigger", {0.0f, 1.0f, 5.0f}, {2.0f, 2.0f, 0.4f});
+  eng::GameObject* entrance = AddTrigger(root, "EntranceTrigger", {0.0f, 1.0f, 5.0f}, {2.0f, 2.0f, 0.4f});
   entrance->AddComponent<eng::AudioSource>();
   entrance->AddComponent<NPCEnter>()->bellClip = eng::AudioClip::Tone("DoorBell", 0.6f, 1318.5f, 0.25f);
 

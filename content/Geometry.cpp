@@ -20,4 +20,12 @@ eng::GameObject* AddPoint(eng::GameObject* parent, const std::string& name, glm:
   return g;
 }
 
+eng::GameObject* AddTrigger(eng::GameObject* parent, const std::string& name, glm::vec3 pos, glm::vec3 size) {
+  eng::GameObject* g = AddPoint(parent, name, pos);
+  auto* box = g->AddComponent<eng::BoxCollider>();
+  box->size = size;
+  box->isTrigger = true;
+  return g;
+}
+
 }  // namespace content

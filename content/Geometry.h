@@ -16,5 +16,7 @@ eng::GameObject* AddBox(eng::GameObject* parent, const std::string& name, glm::v
                         eng::Color color, bool solid = true);
 // An empty marker object (spawn points, anchors).
 eng::GameObject* AddPoint(eng::GameObject* parent, const std::string& name, glm::vec3 pos);
+// An invisible trigger volume of the given size centred at pos.
+eng::GameObject* AddTrigger(eng::GameObject* parent, const std::string& name, glm::vec3 pos, glm::vec3 size);
 
 }  // namespace content

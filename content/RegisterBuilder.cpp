@@ -47,13 +47,6 @@ constexpr glm::vec3 kViewEuler{15.533f, -83.275f, -0.28f};
 constexpr glm::vec3 kViewAt{4.2f, 1.75f, -4.75f};
 constexpr glm::vec3 kViewLooks{27.0f, 0.0f, 0.0f};
 
-eng::GameObject* Trigger(eng::GameObject* parent, const char* name, glm::vec3 pos, glm::vec3 size) {
-  eng::GameObject* g = AddPoint(parent, name, pos);
-  auto* box = g->AddComponent<eng::BoxCollider>();
-  box->size = size;
-  box->isTrigger = true;
-  return g;
-}
 
 eng::GameObject* Spot(eng::GameObject* parent, const std::string& name, glm::vec3 pos) {
   eng::GameObject* g = AddPoint(parent, name, pos);
@@ -135,7 +128,7 @@ void BuildRegister(ShopScene& s) {
     const float x = 4.85f - 0.25f * float(i % 6), z = i < 6 ? -3.45f : -3.72f;
     shop.CheckoutSlots.push_back(Spot(spots, "CheckoutSlot" + std::to_string(i), {x, kCounterTop, z})->self());
   }
-  Trigger(root, "Scanner", {3.25f, kCounterTop + 0.15f, kCounterZ}, {0.12f, 0.3f, 0.6f})->AddComponent<ScanEnter>();
+  AddTrigger(root, "Scanner", {3.25f, kCounterTop + 0.15f, kCounterZ}, {0.12f, 0.3f, 0.6f})->AddComponent<ScanEnter>();
   shop.EndCheckoutSlots = {AddPoint(root, "CheckoutEnd", {2.7f, kCounterTop + 0.05f, kCounterZ})->self()};
   shop.UnpackZone = AddPoint(root, "UnpackZone", {4.2f, 0.0f, -2.8f});
   eng::GameObject* queue = AddPoint(root, "QueueSpots", {0.0f, 0.0f, 0.0f});
@@ -160,7 +153,7 @@ void BuildRegister(ShopScene& s) {
   }
 
   // Behind the counter, where the player stands to serve.
-  auto* zone = Trigger(root, "CashierZone", {4.3f, 1.0f, -4.5f}, {3.0f, 2.0f, 0.9f})->AddComponent<CashierTrigger>();
+  auto* zone = AddTrigger(root, "CashierZone", {4.3f, 1.0f, -4.5f}, {3.0f, 2.0f, 0.9f})->AddComponent<CashierTrigger>();
   zone->playerRaycasting = s.player->GetComponent<Raycasting>();
   zone->player = s.player;
   zone->CashierCamera = shop.shopCamera;
