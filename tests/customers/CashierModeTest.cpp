@@ -11,6 +11,15 @@ using namespace cust;
 
 namespace {
 bool Called(const NPC* c) { return Queue().currentNPC.get() == c; }
+
+// A customer standing at the first queue spot who has joined the queue.
+NPC* Queued(Harness& h) {
+  NPC* c = NewCustomer(Shop().WaitCheckOut[0]->position());
+  h.Frames(1);
+  c->iAmWaiting = true;
+  Queue().NPC_QUEUE.push_back(c->ref());
+  return c;
+}
 }  // namespace
 
 TEST(CashierMode, TheGateRefusesBusyHandsAndEveryEntryCallsTheQueuedCustomer) {
@@ -29,10 +38,7 @@ TEST(CashierMode, TheGateRefusesBusyHandsAndEveryEntryCallsTheQueuedCustomer) {
     Harness h(ReturningPlayer());
     ASSERT_TRUE(h.Start());
     StopSpawner();
-    NPC* waiting = NewCustomer(Shop().WaitCheckOut[0]->position());
-    h.Frames(1);
-    waiting->iAmWaiting = true;
-    Queue().NPC_QUEUE.push_back(waiting->ref());
+    NPC* waiting = Queued(h);
     if (c.eraser) {
       ASSERT_TRUE(h.Press("EraserButton"));
     }
@@ -58,19 +64,13 @@ TEST(CashierMode, AQueueOfGoneCustomersDoesNotLockTheRegister) {
   Harness h(ReturningPlayer());
   ASSERT_TRUE(h.Start());
   StopSpawner();
-  NPC* gone = NewCustomer(Shop().WaitCheckOut[0]->position());
-  h.Frames(1);
-  gone->iAmWaiting = true;
-  Queue().NPC_QUEUE.push_back(gone->ref());
+  NPC* gone = Queued(h);
   eng::E().Destroy(gone->gameObject());
   h.Frames(1);
   Queue().CheckQueue();
   EXPECT_FALSE(Queue().customerInProgress);
   EXPECT_TRUE(Queue().NPC_QUEUE.empty());
-  NPC* next = NewCustomer(Shop().WaitCheckOut[0]->position());
-  h.Frames(1);
-  next->iAmWaiting = true;
-  Queue().NPC_QUEUE.push_back(next->ref());
+  NPC* next = Queued(h);
   Queue().CheckQueue();
   EXPECT_EQ(Queue().currentNPC.get(), next);
 }
@@ -124,10 +124,7 @@ TEST(CashierMode, AnythingEnteringTheZoneCallsTheQueue) {
   Harness h(ReturningPlayer());
   ASSERT_TRUE(h.Start());
   StopSpawner();
-  NPC* waiting = NewCustomer(Shop().WaitCheckOut[0]->position());
-  h.Frames(1);
-  waiting->iAmWaiting = true;
-  Queue().NPC_QUEUE.push_back(waiting->ref());
+  NPC* waiting = Queued(h);
   eng::GameObject* tmpl = eng::E().FindTemplate("StockBox");
   auto* box = tmpl->GetComponent<BoxDataHolder>();
   box->instiatedItem = true;
