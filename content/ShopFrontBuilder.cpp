@@ -44,9 +44,9 @@ void BuildDoor(eng::GameObject* root, const std::string& name, float hingeX, flo
 }
 
 void BuildSign(eng::GameObject* root) {
-  // Hung on the front wall right of the entrance, clear of the boxes piled left of it; it starts
-  // each day turning shut.
-  InteractObject* sign = Pivot(root, InteractObject::kSignName, {1.6f, 1.75f, 4.8f}, {0.0f, 0.0f, 0.0f},
+  // Hung right of the entrance, clear of the boxes piled left of it and far enough off the wall
+  // to turn; it starts each day turning shut.
+  InteractObject* sign = Pivot(root, InteractObject::kSignName, {1.6f, 1.75f, 4.6f}, {0.0f, 0.0f, 0.0f},
                                {0.5f, 0.3f, 0.06f});
   sign->OpenShop = true;
   eng::GameObject* g = sign->gameObject();
