@@ -340,6 +340,14 @@ void NPC::OnDestroy() {
       if (Occupy* o = spot->GetComponent<Occupy>()) o->Occupied = false;
   if (ShopVariable* shop = Shop(); shop && counted) --shop->CurrentPeopleInside;
   counted = false;
+  // The customer being served gives the register back; the next one is called by the next
+  // entry into the zone or the next customer to join.
+  if (ShopVariable* shop = Shop())
+    if (CashierQueue* queue = shop->cashierQueue.get(); queue && queue->currentNPC.get() == this) {
+      std::erase(queue->NPC_QUEUE, ref());
+      queue->currentNPC = {};
+      queue->customerInProgress = false;
+    }
   if (SideCashier* s = currentSideCashier.get(); s && s->claimant.get() == this) s->EndSale();
   ReleaseVending();
 }

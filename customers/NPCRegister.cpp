@@ -127,6 +127,14 @@ eng::Routine NPC::Continue() {
   }
   if (GlobalVariables* g = Hub(); g && g->BasketCount != count) g->BasketCount = count;
   if (eng::GameObject* b = Basket.get()) b->SetActive(false);
+  if (count == 0) {
+    // Nothing lies on the counter, so no scan would ever end this turn: it leaves unpaid and
+    // the next customer is called.
+    eng::Log::Info("Customer " + gameObject()->name + " laid out nothing; it leaves unpaid");
+    if (CashierQueue* queue = (shop = Shop()) ? shop->cashierQueue.get() : nullptr) queue->SaleDone(*this);
+    StartRoutine(PayNothing());
+    co_return;
+  }
   phase = "atCounter";
 }
 

@@ -115,6 +115,7 @@ void CompleteMainSale(Payment payment) {
   c->counted = false;
   for (const eng::ObjRef& r : c->occupiedTransforms)
     if (Occupy* o = r ? r->GetComponent<Occupy>() : nullptr) o->Occupied = false;
+  c->occupiedTransforms.clear();  // they are the next customer's now: its exit must not free them
   if (eng::GameObject* rows = shop->ShopUIContent.get())
     for (size_t i = rows->childCount(); i-- > 0;)
       if (eng::GameObject* row = rows->GetChild(i)) eng::E().Destroy(row);

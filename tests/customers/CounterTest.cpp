@@ -273,3 +273,24 @@ TEST(Counter, LeavingWhileACustomerIsCalledLetsItLayOutButNotBeScanned) {
   EXPECT_EQ(Hub().ScannedCount, 0);
   EXPECT_TRUE(Hub().InteractButton->interactable);
 }
+
+// A called customer whose items are all gone before it lays them out leaves unpaid and gives
+// the register back; one removed while served gives it back too, and a paid one's exit frees no
+// spot of the next customer's.
+TEST(Counter, TheRegisterIsGivenBackByACustomerWithNothingToScanOrGone) {
+  OpenShop s(4);
+  NPC* empty = Shopper(s.h, 1);
+  ASSERT_TRUE(RunUntil(s.h, [empty] { return empty->phase == "queued"; }, 120.0f));
+  for (const eng::ObjRef& r : empty->myBasketItems) eng::E().Destroy(r.get());
+  EnterZone(s.h);
+  ASSERT_TRUE(RunUntil(s.h, [empty] { return empty->phase == "leaving"; }, 30.0f));
+  EXPECT_FALSE(Queue().customerInProgress);
+  EXPECT_TRUE(Queue().currentNPC.get() == nullptr);
+
+  NPC* gone = Shopper(s.h, 1);
+  ASSERT_TRUE(RunUntil(s.h, [gone] { return Called(gone); }, 120.0f));
+  eng::E().Destroy(gone->gameObject());
+  s.h.Frames(1);
+  EXPECT_FALSE(Queue().customerInProgress) << "the register is not locked for the day";
+  EXPECT_TRUE(Queue().NPC_QUEUE.empty());
+}

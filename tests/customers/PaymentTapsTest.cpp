@@ -242,6 +242,7 @@ TEST(PaymentTaps, ACardSaleCompletesOnceReturnsTheCameraAndEndsTheDayTwoSecondsA
   EXPECT_EQ(SaveGameData::BalanceCents, balance + 1250);
   EXPECT_NEAR(XPFill::fill, xp + 0.03f, 1e-5f);
   EXPECT_EQ(sale::todaysSales.size(), 1u);
+  EXPECT_TRUE(served->occupiedTransforms.empty()) << "its counter spots are the next customer's now";
   EXPECT_FALSE(bank.cardPaymentOpen);
   EXPECT_FALSE(GlobalVariables::GlobalVariablesG->TerminalUI->activeSelf());
   EXPECT_FALSE(reg.Busy());
