@@ -1,6 +1,8 @@
 #include "customers/InputBank.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "customers/BasketTotalPrice.h"
 #include "customers/SaleCompletion.h"
@@ -9,9 +11,15 @@
 #include "stock/ShopFeedback.h"
 
 InputBank::Typed InputBank::Check(std::string_view text, money::Cents total) {
-  float typed = 0.0f;
-  if (!eng::ParseFloat(text, typed)) return Typed::NotANumber;
-  const double diff = std::fabs(static_cast<double>(typed) - static_cast<double>(total) / 100.0);
+  float asFloat = 0.0f;
+  if (!eng::ParseFloat(text, asFloat)) return Typed::NotANumber;
+  // Compared in double: a float has no cent left above $32,768, where the exact amount would be
+  // refused. The text is sound (checked above); drop its digit-group commas and read it again.
+  std::string clean;
+  for (const char ch : text)
+    if (ch != ',' && ch != ' ' && ch != '\t') clean += ch;
+  const double typed = std::strtod(clean.c_str(), nullptr);
+  const double diff = std::fabs(typed - static_cast<double>(total) / 100.0);
   return diff < kTolerance ? Typed::Match : Typed::Mismatch;
 }
 

@@ -14,7 +14,10 @@ money::Cents Markup(const ItemClass& sold) {
 }
 
 void AddToProfit(money::Cents markup) {
-  if (markup > 0) DayFinalizerData::ProfitValue += money::ToDollars(markup);
+  // Summed in cents, so the day's profit stays exact to the cent however many sales it adds.
+  if (markup > 0)
+    DayFinalizerData::ProfitValue =
+        money::ToDollars(money::FromDollars(DayFinalizerData::ProfitValue).value_or(0) + markup);
 }
 
 void CountAndReview(const NPC& customer, const Reviews& reviews) {

@@ -8,11 +8,11 @@
 #include "customers/CheckoutItemParts.h"
 #include "customers/NPC.h"
 #include "customers/PaymentRule.h"
+#include "customers/SaleCounting.h"
 #include "customers/SellData.h"
 #include "engine/core/Numbers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "shop_state/DayFinalizerData.h"
 #include "shop_state/GlobalVariables.h"
 #include "shop_state/ShopVariable.h"
 
@@ -52,10 +52,7 @@ eng::Routine AnimateObject::ScanComplete() {
     const money::Cents price = money::FromDollars(r.CurrentPrice).value_or(0);
     BasketTotalPrice::ValueCents += price;
     // Only the markup above the market price is profit; a price at or below it adds nothing.
-    const money::Cents markup = price - money::FromDollars(r.DefaultPrice).value_or(0);
-    if (markup > 0)
-      DayFinalizerData::ProfitValue =
-          money::ToDollars(money::FromDollars(DayFinalizerData::ProfitValue).value_or(0) + markup);
+    customers::AddToProfit(customers::Markup(r));
   } else {
     eng::Log::Error("Checkout item " + self->name + " carries no sale record; it adds nothing");
   }

@@ -47,4 +47,8 @@ TEST(PaymentRules, TheTerminalTakesOnlyTheTotal) {
                        Row{"abc", T::NotANumber}, Row{"", T::NotANumber}, Row{"1e39", T::NotANumber}})
     EXPECT_EQ(InputBank::Check(r.typed, 1250), r.verdict) << r.typed;
   EXPECT_EQ(InputBank::Check("0", 0), T::Match);
+  // Large totals to the cent: a float would refuse the exact amount.
+  EXPECT_EQ(InputBank::Check("33000.01", 3300001), T::Match);
+  EXPECT_EQ(InputBank::Check("33000.02", 3300001), T::Mismatch);
+  EXPECT_EQ(InputBank::Check("1,000,000.07", 100000007), T::Match);
 }
