@@ -6,6 +6,7 @@
 
 #include "StockedUnitsSave.h"
 #include "content/harness/Harness.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "shop_state/GlobalVariables.h"
 #include "stock/ShelfDataHolder.h"
@@ -24,6 +25,11 @@ void PileBoxesBesidePlayer(Harness& h, int boxes) {
     h.Wait(0.4f);
   }
   h.Wait(10.0f);
+}
+
+// Its own function, so a profiler can collect the timed frames alone.
+[[gnu::noinline]] void RunFrames(int frames) {
+  for (int f = 0; f < frames; ++f) eng::E().Frame(kFrame);
 }
 
 int SleepingBoxes() {
@@ -83,10 +89,10 @@ void BM_ShopHeadlessHour(benchmark::State& state) {
   if (!StartShop(h, state)) return;
   PileBoxesBesidePlayer(h, int(state.range(0)));
   const int minutes = int(state.range(1));
-  for (auto _ : state)
-    for (int f = 0; f < 60 * 60 * minutes; ++f) eng::E().Frame(kFrame);
+  for (auto _ : state) RunFrames(60 * 60 * minutes);
   state.counters["x_realtime"] = benchmark::Counter(60.0 * minutes * double(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["sleeping_boxes"] = SleepingBoxes();
+  state.counters["colliders"] = double(eng::E().FindObjectsOfType<eng::Collider>().size());
 }
 BENCHMARK(BM_ShopHeadlessHour)->Args({0, 60})->Args({200, 60})->Args({200, 1})->Iterations(1)->Unit(benchmark::kSecond);
 
