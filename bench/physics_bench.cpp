@@ -102,11 +102,11 @@ StepScene BuildStepScene() {
   for (int i = 0; i < 20; ++i) Box("Zone", {-13.0f + i * 1.3f, 1.0f, -13.7f}, {1.0f, 2.0f, 1.0f}, 0, true);
   for (int i = 0; i < 10; ++i) {
     GameObject* g = Engine::Get().CreateObject("Customer");
-    g->localPosition = {-13.0f + i * 2.6f, 0, -13.0f};
+    g->SetLocalPosition({-13.0f + i * 2.6f, 0, -13.0f});
     auto* cap = g->AddComponent<CapsuleCollider>();
-    cap->radius = 0.3f;
-    cap->height = 1.8f;
-    cap->center = {0, 0.9f, 0};
+    cap->SetRadius(0.3f);
+    cap->SetHeight(1.8f);
+    cap->SetCenter({0, 0.9f, 0});
     s.agents.push_back(g->AddComponent<NavMeshAgent>());
   }
   for (int i = 0; i < 240; ++i) s.Frame();  // boxes settle

@@ -11,7 +11,7 @@ void BuildBoxAnchor(ShopScene& s) {
   const float unit = 1.0f / BoxDataHolder::kSnapScale;
   const glm::vec3 boxCentre{0.0f, -0.33f, 0.62f};  // in the camera's space
   eng::GameObject* snap = AddPoint(s.playerCamera, "BoxSnap", boxCentre - BoxDataHolder::kSnapPos * unit);
-  snap->localScale = glm::vec3(unit);
+  snap->SetLocalScale(glm::vec3(unit));
   s.boxSnap = snap;
 }
 

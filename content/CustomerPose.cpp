@@ -13,7 +13,7 @@ namespace {
 constexpr float kTau = 6.2831853f;
 
 void Turn(const eng::ObjRef& r, glm::vec3 degrees) {
-  if (eng::GameObject* g = r.get()) g->localRotation = eng::QuatFromEuler(degrees);
+  if (eng::GameObject* g = r.get()) g->SetLocalRotation(eng::QuatFromEuler(degrees));
 }
 
 // 0 -> 1 -> 0 over the pick, holding the reach in the middle.

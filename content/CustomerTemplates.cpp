@@ -69,7 +69,8 @@ eng::GameObject* BuildBasket(eng::GameObject* hand, NPC* npc) {
     const float z = -0.12f + 0.08f * float(i);
     eng::GameObject* low = AddPoint(basket, ("LowTier" + std::to_string(i)).c_str(), {-0.05f, -0.02f, z});
     eng::GameObject* high = AddPoint(basket, ("HighTier" + std::to_string(i)).c_str(), {0.05f, -0.02f, z});
-    low->localScale = high->localScale = glm::vec3(0.45f);
+    high->SetLocalScale(glm::vec3(0.45f));
+    low->SetLocalScale(glm::vec3(0.45f));
     npc->basketSlotsLowTier.push_back(low->self());
     npc->basketSlotsHighTier.push_back(high->self());
   }
@@ -81,8 +82,8 @@ eng::GameObject* BuildBasket(eng::GameObject* hand, NPC* npc) {
 eng::ObjRef PaymentProp(eng::GameObject* hand, const char* name, glm::vec3 size, eng::Color c, bool card) {
   eng::GameObject* prop = AddPoint(hand, name, {0.0f, -0.04f, 0.08f});
   Part(prop, "Face", eng::Primitive::Box, {0.0f, 0.0f, 0.0f}, size, c);
-  prop->AddComponent<eng::BoxCollider>()->size = size + glm::vec3(0.02f);
-  prop->layer = customers::kInteractableLayer;
+  prop->AddComponent<eng::BoxCollider>()->SetSize(size + glm::vec3(0.02f));
+  prop->SetLayer(customers::kInteractableLayer);
   auto* tap = prop->AddComponent<InteractObject>();
   tap->BankCard = card;
   tap->CashHandy = !card;
@@ -114,9 +115,9 @@ void BuildCustomer(const Look& l) {
   auto* agent = root->AddComponent<eng::NavMeshAgent>();
   agent->speed = 1.4f;
   auto* capsule = root->AddComponent<eng::CapsuleCollider>();
-  capsule->radius = 0.25f;
-  capsule->height = 1.75f * l.scale;
-  capsule->center = {0.0f, capsule->height * 0.5f, 0.0f};
+  capsule->SetRadius(0.25f);
+  capsule->SetHeight(1.75f * l.scale);
+  capsule->SetCenter({0.0f, capsule->height * 0.5f, 0.0f});
   root->AddComponent<eng::AudioSource>();
   auto* pose = root->AddComponent<CustomerPose>();
   AddStates(root->AddComponent<eng::Animator>());
@@ -124,7 +125,7 @@ void BuildCustomer(const Look& l) {
   auto* npc = root->AddComponent<NPC>();
 
   eng::GameObject* body = AddPoint(root, "Body", {0.0f, 0.0f, 0.0f});
-  body->localScale = glm::vec3(l.scale);
+  body->SetLocalScale(glm::vec3(l.scale));
   eng::GameObject* hipL = Limb(body, "HipL", {-0.1f, 0.92f, 0.0f}, 0.86f, 0.15f, l.pants);
   eng::GameObject* hipR = Limb(body, "HipR", {0.1f, 0.92f, 0.0f}, 0.86f, 0.15f, l.pants);
   const eng::Color shoe = Rgb(0.15f, 0.12f, 0.1f);

@@ -30,12 +30,12 @@ void BuildFurnitureBoxTemplates() {
     const std::string name = std::string("FurnitureBox ") + b.type;
     if (e.FindTemplate(name)) continue;
     eng::GameObject* box = e.CreateTemplate(name);
-    box->layer = BigBoxDataHolder::kLayer;
+    box->SetLayer(BigBoxDataHolder::kLayer);
     const glm::vec3 centre{0.0f, b.size.y * 0.5f, 0.0f};
     box->AddComponent<eng::MeshRenderer>(eng::Primitive::Box, eng::Color{0.62f, 0.45f, 0.27f, 1.0f}, b.size, centre);
     auto* collider = box->AddComponent<eng::BoxCollider>();
-    collider->size = b.size;
-    collider->center = centre;
+    collider->SetSize(b.size);
+    collider->SetCenter(centre);
     // The tape across the top.
     eng::GameObject* tape = e.CreateObject("Tape", box);
     tape->AddComponent<eng::MeshRenderer>(eng::Primitive::Box, eng::Color{0.85f, 0.8f, 0.6f, 1.0f},

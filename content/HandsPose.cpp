@@ -13,7 +13,7 @@ void HandsPose::Update() {
   if (!a || layer >= a->layerCount()) return;
   const float w = a->GetLayerWeight(layer);
   const float t = a->NormalizedTime(layer) * 6.2831853f;
-  gameObject()->localPosition = rest_ + w * glm::vec3(sway.x * std::sin(t), -sway.y * std::abs(std::sin(t)), 0.0f);
+  gameObject()->SetLocalPosition(rest_ + w * glm::vec3(sway.x * std::sin(t), -sway.y * std::abs(std::sin(t)), 0.0f));
 }
 
 }  // namespace content

@@ -21,7 +21,7 @@ const eng::Color kWhite{0.95f, 0.95f, 0.93f, 1.0f};
 void Part(eng::GameObject* model, const char* name, Primitive p, eng::Color c, glm::vec3 size, float y,
           glm::vec3 at = glm::vec3(0.0f)) {
   eng::GameObject* g = eng::E().CreateObject(name, model);
-  g->localPosition = at + glm::vec3(0.0f, y + size.y * 0.5f, 0.0f);
+  g->SetLocalPosition(at + glm::vec3(0.0f, y + size.y * 0.5f, 0.0f));
   g->AddComponent<eng::MeshRenderer>(p, c, size);
 }
 

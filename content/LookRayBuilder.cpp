@@ -86,7 +86,7 @@ void BuildContentPanel(ShopScene& s) {
 void EnsureGhostTemplate() {
   if (eng::E().FindTemplate("BoxGhost")) return;
   eng::GameObject* ghost = eng::E().CreateTemplate("BoxGhost");
-  ghost->layer = Raycasting::kIgnoreRaycast;
+  ghost->SetLayer(Raycasting::kIgnoreRaycast);
   glm::vec3 boxSize = kFallbackBoxSize;
   if (eng::GameObject* box = eng::E().FindTemplate("StockBox"))
     if (auto* c = box->GetComponent<eng::BoxCollider>()) boxSize = c->size * box->localScale;
@@ -96,9 +96,9 @@ void EnsureGhostTemplate() {
   body->offset = centre;
   body->castShadows = false;
   auto* trigger = ghost->AddComponent<eng::BoxCollider>();
-  trigger->isTrigger = true;
-  trigger->size = boxSize;
-  trigger->center = centre;
+  trigger->SetTrigger(true);
+  trigger->SetSize(boxSize);
+  trigger->SetCenter(centre);
   trigger->SetEnabled(false);
   auto* rc = ghost->AddComponent<BoxRaycasting>();
   rc->boxRenderers = {body};

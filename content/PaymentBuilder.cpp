@@ -58,9 +58,9 @@ eng::Color PieceColour(const Piece& p) {
 }
 
 void AimBox(eng::GameObject* g, glm::vec3 size) {
-  g->layer = kLayer;
+  g->SetLayer(kLayer);
   // A little larger than the piece: small things are hard to aim at on a phone.
-  g->AddComponent<eng::BoxCollider>()->size = size + glm::vec3(0.02f, 0.03f, 0.02f);
+  g->AddComponent<eng::BoxCollider>()->SetSize(size + glm::vec3(0.02f, 0.03f, 0.02f));
 }
 
 // The loose piece a pay-out copies: it can be taken back while it lies on the counter.
@@ -83,9 +83,13 @@ eng::Animator* DrawerAnimator(eng::GameObject* drawer) {
   // Out of the till's back, toward the cashier.
   const float closedZ = drawer->localPosition.z, openZ = closedZ - kDrawerTravel;
   auto* a = drawer->AddComponent<eng::Animator>();
-  a->AddState("Closed", 1.0f, true).pose = [closedZ](eng::GameObject& o, float) { o.localPosition.z = closedZ; };
+  a->AddState("Closed", 1.0f, true).pose = [closedZ](eng::GameObject& o, float) {
+    o.SetLocalPosition({o.localPosition.x, o.localPosition.y, closedZ});
+  };
   auto slide = [](float from, float to) {
-    return [from, to](eng::GameObject& o, float t) { o.localPosition.z = from + (to - from) * std::min(t, 1.0f); };
+    return [from, to](eng::GameObject& o, float t) {
+      o.SetLocalPosition({o.localPosition.x, o.localPosition.y, from + (to - from) * std::min(t, 1.0f)});
+    };
   };
   a->AddState("OpenRegister", kDrawerSeconds, false).pose = slide(closedZ, openZ);
   a->AddState("CloseRegister", kDrawerSeconds, false).pose = slide(openZ, closedZ);

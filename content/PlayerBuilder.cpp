@@ -68,12 +68,12 @@ void BuildPlayer(ShopScene& s) {
 
   eng::GameObject* player = eng::E().CreateObject("Player", s.root);
   player->tag = "Player";
-  player->localPosition = {0.0f, 0.0f, 3.0f};
+  player->SetLocalPosition({0.0f, 0.0f, 3.0f});
   player->SetEulerAngles({0.0f, 180.0f, 0.0f});  // the camera looks along +Z; the shop lies at -Z
   auto* cc = player->AddComponent<eng::CharacterController>();
-  cc->height = t.capsuleHeight;
-  cc->radius = t.capsuleRadius;
-  cc->center = {0.0f, t.capsuleHeight * 0.5f, 0.0f};  // the object stands at the feet
+  cc->SetHeight(t.capsuleHeight);
+  cc->SetRadius(t.capsuleRadius);
+  cc->SetCenter({0.0f, t.capsuleHeight * 0.5f, 0.0f});  // the object stands at the feet
 
   eng::GameObject* cam = AddPoint(player, "PlayerCamera", {0.0f, t.eyeHeight, 0.0f});
   cam->AddComponent<eng::Camera>();
@@ -92,14 +92,14 @@ void BuildPlayer(ShopScene& s) {
   // Half size at half the distance: the same picture, but the hands stay inside the capsule's
   // radius, so a wall in front never cuts them.
   eng::GameObject* hands = AddPoint(cam, "Hands", {0.0f, -0.1f, 0.21f});
-  hands->localScale = glm::vec3(0.5f);
+  hands->SetLocalScale(glm::vec3(0.5f));
   AddHand(hands, "LeftHand", {-0.17f, 0.0f, 0.0f});
   AddHand(hands, "RightHand", {0.17f, 0.0f, 0.0f});
   eng::Animator* walkHands = AddHandsAnimator(hands, {0.008f, 0.01f, 0.0f});
 
   // The carrying pose: both hands forward under the box. The carried box's owner shows them.
   eng::GameObject* boxHands = AddPoint(cam, "BoxHands", {0.0f, -0.12f, 0.22f});
-  boxHands->localScale = glm::vec3(0.5f);
+  boxHands->SetLocalScale(glm::vec3(0.5f));
   AddHand(boxHands, "LeftHand", {-0.2f, 0.0f, 0.0f});
   AddHand(boxHands, "RightHand", {0.2f, 0.0f, 0.0f});
   eng::Animator* carryHands = AddHandsAnimator(boxHands, {0.005f, 0.012f, 0.0f});

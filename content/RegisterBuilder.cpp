@@ -79,7 +79,7 @@ void BuildCashierView(ShopScene& s, eng::GameObject* root) {
   rig->SetPosition(kViewAt - (rig->TransformPoint(kViewLocal) - rig->position()));
   eng::GameObject* view = s.shop->shopCamera.get();
   view->SetParent(rig->self(), false);
-  view->localPosition = kViewLocal;
+  view->SetLocalPosition(kViewLocal);
   view->SetLocalEulerAngles(kViewEuler);
   s.shop->shopCameraReal = view->GetComponent<eng::Camera>();
 }

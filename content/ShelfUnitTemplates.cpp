@@ -123,10 +123,10 @@ eng::GameObject* Prompt(eng::GameObject* bar, const char* name, const BarSpec& b
 ChangeItemPrice* PriceTag(eng::GameObject* bar, glm::vec3 at, const std::vector<eng::ObjRef>& slots) {
   eng::GameObject* tag = AddPoint(bar, "PriceTag", at);
   eng::GameObject* face = AddBox(tag, "TagFace", {0.0f, 0.0f, 0.0f}, {0.12f, 0.06f, 0.005f}, kEnamel, false);
-  face->layer = ChangeItemPrice::kLayer;
+  face->SetLayer(ChangeItemPrice::kLayer);
   face->GetComponent<eng::MeshRenderer>()->castShadows = false;
   auto* aim = face->AddComponent<eng::BoxCollider>();
-  aim->size = {0.16f, 0.08f, 0.02f};  // a little larger than the card: easier to aim at on a phone
+  aim->SetSize({0.16f, 0.08f, 0.02f});  // a little larger than the card: easier to aim at on a phone
   auto* pulse = face->AddComponent<eng::Animator>();
   pulse->AddState("Highlight", 0.8f, true).pose = [](eng::GameObject& o, float t) {
     const float k = 0.5f + 0.5f * std::cos(t * 6.2831853f);
@@ -147,12 +147,12 @@ void AddBar(eng::GameObject* unit, ShelfDataHolder* holder, Activator* act, cons
             float unitDepth) {
   eng::GameObject* bar = AddPoint(unit, "ShelfBar" + std::to_string(index), b.pos);
   if (b.back) bar->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
-  bar->layer = Raycasting::kShelfBar;
+  bar->SetLayer(Raycasting::kShelfBar);
   bar->AddComponent<eng::MeshRenderer>(eng::Primitive::Box, b.board, glm::vec3(b.width, 0.02f, b.depth),
                                        glm::vec3(0.0f, -0.01f, 0.0f));
   auto* collider = bar->AddComponent<eng::BoxCollider>();
-  collider->size = {b.width, b.clearance, b.depth};
-  collider->center = {0.0f, b.clearance * 0.5f, 0.0f};
+  collider->SetSize({b.width, b.clearance, b.depth});
+  collider->SetCenter({0.0f, b.clearance * 0.5f, 0.0f});
   collider->SetEnabled(false);
   act->shelfColliders.push_back(collider);
   auto* data = bar->AddComponent<ShelfData>();
@@ -180,10 +180,10 @@ void AddBar(eng::GameObject* unit, ShelfDataHolder* holder, Activator* act, cons
 
 void BuildUnit(const UnitSpec& u) {
   eng::GameObject* unit = eng::E().CreateTemplate(u.name);
-  unit->layer = Raycasting::kShelfUnit;
+  unit->SetLayer(Raycasting::kShelfUnit);
   auto* body = unit->AddComponent<eng::BoxCollider>();
-  body->size = u.size;
-  body->center = {0.0f, u.size.y * 0.5f, 0.0f};
+  body->SetSize(u.size);
+  body->SetCenter({0.0f, u.size.y * 0.5f, 0.0f});
   auto* holder = unit->AddComponent<ShelfDataHolder>();
   holder->Capable = u.capable;
   auto* act = unit->AddComponent<Activator>();
@@ -237,15 +237,15 @@ void BuildDust() {
 // contact.
 eng::GameObject* BuildPlacementGhost(const std::string& name, glm::vec3 size, eng::GameObject* fixture) {
   eng::GameObject* ghost = eng::E().CreateTemplate(name);
-  ghost->layer = Raycasting::kIgnoreRaycast;
+  ghost->SetLayer(Raycasting::kIgnoreRaycast);
   auto* body = ghost->AddComponent<eng::MeshRenderer>(eng::Primitive::Box, kGhostValid, size,
                                                       glm::vec3(0.0f, size.y * 0.5f, 0.0f));
   body->castShadows = false;
   body->SetEnabled(false);
   auto* trigger = ghost->AddComponent<eng::BoxCollider>();
-  trigger->isTrigger = true;
-  trigger->size = size - glm::vec3(0.04f, 0.06f, 0.04f);
-  trigger->center = {0.0f, size.y * 0.5f + 0.03f, 0.0f};
+  trigger->SetTrigger(true);
+  trigger->SetSize(size - glm::vec3(0.04f, 0.06f, 0.04f));
+  trigger->SetCenter({0.0f, size.y * 0.5f + 0.03f, 0.0f});
   trigger->SetEnabled(false);
   auto* rc = ghost->AddComponent<RaycastGhost>();
   rc->myRenderers = {body};

@@ -21,10 +21,10 @@ constexpr int kLayer = Raycasting::kInteractable;
 InteractObject* Pivot(eng::GameObject* parent, const std::string& name, glm::vec3 pos, glm::vec3 centre,
                       glm::vec3 size) {
   eng::GameObject* g = AddPoint(parent, name, pos);
-  g->layer = kLayer;
+  g->SetLayer(kLayer);
   auto* box = g->AddComponent<eng::BoxCollider>();
-  box->center = centre;
-  box->size = size;
+  box->SetCenter(centre);
+  box->SetSize(size);
   return g->AddComponent<InteractObject>();
 }
 

@@ -46,10 +46,10 @@ void BuildShopRoom(ShopScene& s) {
 
   // The shop floor is buildable (layer 7); outside is a surface a box may stand on (layer 14).
   eng::GameObject* floor = AddBox(room, "Floor", {3.0f, -0.05f, -4.0f}, {18.0f, 0.1f, 18.0f}, Rgb(0.72f, 0.68f, 0.6f));
-  floor->layer = 7;
+  floor->SetLayer(7);
   floor->AddComponent<GridOnGround>()->groundRenderer = floor->GetComponent<eng::MeshRenderer>();
-  AddBox(room, "Street", {3.0f, -0.06f, 12.0f}, {40.0f, 0.1f, 14.0f}, Rgb(0.45f, 0.47f, 0.5f))->layer = 14;
-  AddBox(room, "Sidewalk", {3.0f, -0.02f, 6.5f}, {40.0f, 0.06f, 3.0f}, Rgb(0.68f, 0.68f, 0.66f))->layer = 14;
+  AddBox(room, "Street", {3.0f, -0.06f, 12.0f}, {40.0f, 0.1f, 14.0f}, Rgb(0.45f, 0.47f, 0.5f))->SetLayer(14);
+  AddBox(room, "Sidewalk", {3.0f, -0.02f, 6.5f}, {40.0f, 0.06f, 3.0f}, Rgb(0.68f, 0.68f, 0.66f))->SetLayer(14);
 
   // Tile joints every metre: the placement grid's cells, and a floor the eye can read.
   eng::GameObject* joints = e.CreateObject("FloorJoints", room);
@@ -69,8 +69,8 @@ void BuildShopRoom(ShopScene& s) {
   WallX(front, "FrontLeft", 5.0f, -6.0f, -5.0f, 0.0f, kWallHeight, kWall);
   WallX(front, "WindowSill", 5.0f, -5.0f, -2.0f, 0.0f, 0.9f, kWall);
   WallX(front, "WindowHead", 5.0f, -5.0f, -2.0f, 2.4f, kWallHeight, kWall);
-  WallX(front, "ShopWindow", 5.0f, -5.0f, -2.0f, 0.9f, 2.4f, eng::Color{0.65f, 0.82f, 0.95f, 0.35f})->localScale.z =
-      0.25f;
+  eng::GameObject* window = WallX(front, "ShopWindow", 5.0f, -5.0f, -2.0f, 0.9f, 2.4f, eng::Color{0.65f, 0.82f, 0.95f, 0.35f});
+  window->SetLocalScale({window->localScale.x, window->localScale.y, 0.25f});
   WallX(front, "FrontMiddle", 5.0f, -2.0f, -1.0f, 0.0f, kWallHeight, kWall);
   WallX(front, "EntranceLintel", 5.0f, -1.0f, 1.0f, 2.4f, kWallHeight, kTrim);
   AddPoint(front, "Entrance", {0.0f, 0.0f, 5.0f});

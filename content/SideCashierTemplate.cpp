@@ -62,8 +62,8 @@ void Pose(eng::GameObject& obj, float t, bool scan) {
   eng::GameObject* arm = obj.FindInChildren("ArmR");
   eng::GameObject* head = obj.FindInChildren("Head");
   const float reach = scan ? std::sin(std::clamp(t, 0.0f, 1.0f) * std::numbers::pi_v<float>) : 0.0f;
-  if (arm) arm->localRotation = eng::QuatFromEuler({-75.0f * reach, 0.0f, -6.0f});
-  if (head) head->localRotation = eng::QuatFromEuler({scan ? 25.0f * reach : 3.0f * std::sin(t * 6.283f), 0.0f, 0.0f});
+  if (arm) arm->SetLocalRotation(eng::QuatFromEuler({-75.0f * reach, 0.0f, -6.0f}));
+  if (head) head->SetLocalRotation(eng::QuatFromEuler({scan ? 25.0f * reach : 3.0f * std::sin(t * 6.283f), 0.0f, 0.0f}));
 }
 
 SideCashierNPC* BuildEmployee(eng::GameObject* root) {
@@ -96,10 +96,10 @@ SideCashierNPC* BuildEmployee(eng::GameObject* root) {
 
 eng::GameObject* BuildStation() {
   eng::GameObject* root = eng::E().CreateTemplate("SideCashier");
-  root->layer = Raycasting::kSideCashier;
+  root->SetLayer(Raycasting::kSideCashier);
   auto* body = root->AddComponent<eng::BoxCollider>();
-  body->size = {kFootprint.x, 1.0f, kFootprint.z};
-  body->center = {0.0f, 0.5f, 0.0f};
+  body->SetSize({kFootprint.x, 1.0f, kFootprint.z});
+  body->SetCenter({0.0f, 0.5f, 0.0f});
   auto* station = root->AddComponent<SideCashier>();
   root->AddComponent<SideCashierDeducter>();
   BuildCounter(root);

@@ -60,10 +60,10 @@ void AddWalls(eng::GameObject* box) {
 void BuildStockBoxTemplate() {
   eng::Engine& e = eng::E();
   eng::GameObject* box = e.CreateTemplate("StockBox");
-  box->layer = BoxDataHolder::kLayer;
+  box->SetLayer(BoxDataHolder::kLayer);
   AddWalls(box);
-  box->AddComponent<eng::BoxCollider>()->size = kBoxSize;
-  box->AddComponent<eng::Rigidbody>()->mass = 2.0f;
+  box->AddComponent<eng::BoxCollider>()->SetSize(kBoxSize);
+  box->AddComponent<eng::Rigidbody>()->SetMass(2.0f);
   box->AddComponent<eng::HighlightEffect>();
   auto* clips = box->AddComponent<eng::ClipPlayer>();
   auto* holder = box->AddComponent<BoxDataHolder>();

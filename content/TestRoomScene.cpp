@@ -26,7 +26,7 @@ using eng::Primitive;
 
 eng::GameObject* Solid(const char* name, Primitive p, Color c, glm::vec3 pos, glm::vec3 size, bool shadows = true) {
   eng::GameObject* g = eng::E().CreateObject(name);
-  g->localPosition = pos;
+  g->SetLocalPosition(pos);
   auto* mr = g->AddComponent<eng::MeshRenderer>(p, c, size);
   mr->castShadows = shadows;
   return g;
@@ -154,7 +154,7 @@ void Build() {
   wt->offset = {0, 0, -0.02f};
 
   eng::GameObject* eye = e.CreateObject("Main Camera");
-  eye->localPosition = {0.3f, 1.6f, -3.6f};
+  eye->SetLocalPosition({0.3f, 1.6f, -3.6f});
   eye->SetEulerAngles({14.0f, 4.0f, 0.0f});
   eye->AddComponent<eng::Camera>();
 

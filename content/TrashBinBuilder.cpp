@@ -37,12 +37,12 @@ eng::Animator* AddLid(eng::GameObject* bin, const std::string& name, float side,
 void BuildTrashBin(ShopScene& s) {
   eng::GameObject* bin = AddPoint(s.root, "TrashBin", {-5.3f, 0.0f, 0.8f});
   // A surface a box may be dropped on (layer 14), so the drop ghost offers the drop onto it.
-  AddBox(bin, "BinBody", {0.0f, kBinSize.y * 0.5f, 0.0f}, kBinSize, Rgb(0.15f, 0.35f, 0.22f))->layer = 14;
+  AddBox(bin, "BinBody", {0.0f, kBinSize.y * 0.5f, 0.0f}, kBinSize, Rgb(0.15f, 0.35f, 0.22f))->SetLayer(14);
 
   eng::GameObject* area = AddPoint(bin, "TrashArea", {0.0f, 1.0f, 0.0f});
   auto* areaVolume = area->AddComponent<eng::BoxCollider>();
-  areaVolume->size = {2.6f, 2.0f, 2.6f};
-  areaVolume->isTrigger = true;
+  areaVolume->SetSize({2.6f, 2.0f, 2.6f});
+  areaVolume->SetTrigger(true);
   auto* trash = area->AddComponent<TrashEnter>();
   trash->lid01 = AddLid(bin, "Lid01", -1.0f, "OpenLid", "CloseLid01");
   trash->lid02 = AddLid(bin, "Lid02", 1.0f, "OpenLid02", "CloseLid02");
@@ -50,8 +50,8 @@ void BuildTrashBin(ShopScene& s) {
   // Over the top of the bin, up to a box's height: a box lying on the bin is inside.
   eng::GameObject* zone = AddPoint(bin, "BoxDisposal", {0.0f, kBinSize.y + 0.3f, 0.0f});
   auto* zoneVolume = zone->AddComponent<eng::BoxCollider>();
-  zoneVolume->size = {kBinSize.x + 0.2f, 0.6f, kBinSize.z + 0.2f};
-  zoneVolume->isTrigger = true;
+  zoneVolume->SetSize({kBinSize.x + 0.2f, 0.6f, kBinSize.z + 0.2f});
+  zoneVolume->SetTrigger(true);
   zone->AddComponent<BoxDestroyer>();
 }
 

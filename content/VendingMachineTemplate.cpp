@@ -82,16 +82,16 @@ void Body(eng::GameObject* m) {
 
 eng::GameObject* BuildGhost(eng::GameObject* machine) {
   eng::GameObject* ghost = eng::E().CreateTemplate(kName);
-  ghost->layer = Raycasting::kIgnoreRaycast;
+  ghost->SetLayer(Raycasting::kIgnoreRaycast);
   auto* body = ghost->AddComponent<eng::MeshRenderer>(eng::Primitive::Box, kGhostValid, kSize,
                                                       glm::vec3(0.0f, kSize.y * 0.5f, 0.0f));
   body->castShadows = false;
   body->SetEnabled(false);
   // A little smaller than the machine and clear of the floor, as the shelf units' ghosts.
   auto* trigger = ghost->AddComponent<eng::BoxCollider>();
-  trigger->isTrigger = true;
-  trigger->size = kSize - glm::vec3(0.04f, 0.06f, 0.04f);
-  trigger->center = {0.0f, kSize.y * 0.5f + 0.03f, 0.0f};
+  trigger->SetTrigger(true);
+  trigger->SetSize(kSize - glm::vec3(0.04f, 0.06f, 0.04f));
+  trigger->SetCenter({0.0f, kSize.y * 0.5f + 0.03f, 0.0f});
   trigger->SetEnabled(false);
   auto* rc = ghost->AddComponent<RaycastGhost>();
   rc->myRenderers = {body};
@@ -106,10 +106,10 @@ void BuildVendingMachineTemplate() {
   eng::Engine& e = eng::E();
   if (e.FindTemplate(kName)) return;  // this engine has it, or a test's stand-in
   eng::GameObject* machine = e.CreateTemplate(kName);
-  machine->layer = VendingMachineData::kLayer;
+  machine->SetLayer(VendingMachineData::kLayer);
   auto* collider = machine->AddComponent<eng::BoxCollider>();
-  collider->size = kSize;
-  collider->center = {0.0f, kSize.y * 0.5f, 0.0f};
+  collider->SetSize(kSize);
+  collider->SetCenter({0.0f, kSize.y * 0.5f, 0.0f});
   auto* data = machine->AddComponent<VendingMachineData>();
   data->HourRate = Data().tuning.vending.HourRate;
   data->ProfitRate = Data().tuning.vending.ProfitRate;

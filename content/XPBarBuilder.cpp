@@ -20,7 +20,7 @@ void BuildXPBar(ShopScene& s) {
   wobble->AddState("Still", 1.0f, false);
   wobble->AddState("FillWooble", 0.35f, false).pose = [](eng::GameObject& obj, float t) {
     const float k = 1.0f + 0.08f * std::sin(3.14159265f * std::min(t, 1.0f));
-    obj.localScale = {k, k, 1.0f};
+    obj.SetLocalScale({k, k, 1.0f});
   };
   eng::GameObject* fillObj = AddPanel(bar, "XPFillImage", {0.5f, 0.5f}, {0.0f, 0.0f}, {332.0f, 44.0f},
                                       {0.95f, 0.75f, 0.15f, 1.0f});
@@ -41,7 +41,7 @@ void BuildXPBar(ShopScene& s) {
   auto* pop = card->AddComponent<ScaleUp>();
   pop->duration = 0.35f;
   pop->durationDown = 0.5f;
-  card->localScale = {0.0f, 0.0f, 1.0f};
+  card->SetLocalScale({0.0f, 0.0f, 1.0f});
   card->SetActive(false);
   win->SetActive(false);
   xp->levelWin = win;

@@ -52,7 +52,7 @@ void AnimateObject::OutComplete() {
     return;
   }
   self->SetParent(slot->self(), true);
-  self->localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+  self->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   eng::Tweens::LocalRotate(self, glm::vec3(0.0f), kDropSeconds).SetEase(eng::Ease::Linear);
   MoveToSlot();
 }

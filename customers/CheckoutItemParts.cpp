@@ -29,8 +29,8 @@ void FitCollider(eng::GameObject& item, eng::BoxCollider& box) {
     }
   }
   if (lo.x > hi.x) return;  // nothing drawn: the unit box stays
-  box.center = (lo + hi) * 0.5f;
-  box.size = glm::max(hi - lo, glm::vec3(0.01f));
+  box.SetCenter((lo + hi) * 0.5f);
+  box.SetSize(glm::max(hi - lo, glm::vec3(0.01f)));
 }
 
 }  // namespace
@@ -45,13 +45,13 @@ void MakeCheckoutItem(eng::GameObject& item, const std::string& highlightProfile
   glow->profile = highlightProfile;
   auto* ray = item.AddComponent<eng::HighlightRayTrigger>();
   if (const ShopVariable* shop = ShopVariable::ShopGlobal.get()) ray->camera = shop->shopCamera;
-  item.layer = kInteractableLayer;
+  item.SetLayer(kInteractableLayer);
   body->SetKinematic(true);
 }
 
 void ReleaseCheckoutItem(eng::GameObject& item) {
   if (auto* body = item.GetComponent<eng::Rigidbody>()) body->SetKinematic(false);
-  item.layer = 0;
+  item.SetLayer(0);
   if (auto* ray = item.GetComponent<eng::HighlightRayTrigger>()) ray->SetEnabled(false);
   if (auto* glow = item.GetComponent<eng::HighlightEffect>()) glow->SetEnabled(false);
 }

@@ -228,8 +228,8 @@ eng::Routine NPC::GetItems() {
     Take(*slot);
     if (eng::GameObject* hand = NPC_Hand.get()) {
       model->SetParent(hand->self(), false);
-      model->localPosition = glm::vec3(0.0f);
-      model->localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+      model->SetLocalPosition(glm::vec3(0.0f));
+      model->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     }
     co_await eng::WaitSeconds{pick.stow};
     const std::vector<eng::ObjRef>& spots = TierType < 3 ? basketSlotsLowTier : basketSlotsHighTier;
@@ -239,9 +239,9 @@ eng::Routine NPC::GetItems() {
       if (spot) {
         spawnPoint = spot->self();
         item->SetParent(spot->self(), false);
-        item->localPosition = glm::vec3(0.0f);
-        item->localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-        item->localScale = spot->localScale;
+        item->SetLocalPosition(glm::vec3(0.0f));
+        item->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        item->SetLocalScale(spot->localScale);
       }
     }
     if (eng::Animator* a = npcAnimator.get()) a->CrossFade("Movement", 0.1f);

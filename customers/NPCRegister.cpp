@@ -140,9 +140,9 @@ eng::Routine NPC::Continue() {
 
 void NPC::LayOut(eng::GameObject& item, eng::GameObject& spot) {
   item.SetParent(spot.self(), false);
-  item.localPosition = glm::vec3(0.0f);
-  item.localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-  item.localScale = glm::vec3(1.0f);
+  item.SetLocalPosition(glm::vec3(0.0f));
+  item.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  item.SetLocalScale(glm::vec3(1.0f));
   customers::MakeCheckoutItem(item, OptimizedLight);
 }
 

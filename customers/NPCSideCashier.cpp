@@ -43,8 +43,8 @@ SideCashier* Live(const eng::Ref<SideCashier>& r) {
 
 void PutUnder(eng::GameObject& obj, eng::GameObject& parent) {
   obj.SetParent(parent.self(), false);
-  obj.localPosition = glm::vec3(0.0f);
-  obj.localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+  obj.SetLocalPosition(glm::vec3(0.0f));
+  obj.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
 eng::GameObject* FreeBaggingSpot(SideCashier& s) {
@@ -176,7 +176,7 @@ eng::Routine NPC::ContinueEmployee() {
     }
     if (eng::GameObject* spot = FreeBaggingSpot(*s); spot && item.get()) {
       PutUnder(*item.get(), *spot);
-      item.get()->localScale = glm::vec3(1.0f);
+      item.get()->SetLocalScale(glm::vec3(1.0f));
       spot->GetComponent<Occupy>()->Occupied = true;
     }
     co_await eng::WaitSeconds{kToBag};

@@ -110,8 +110,8 @@ eng::Routine NPC::GoToVending() {
     StandStill();
     if (eng::GameObject* stand = vendingTransform.get()) {
       gameObject()->SetParent(stand->self(), false);
-      gameObject()->localPosition = glm::vec3(0.0f);
-      gameObject()->localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+      gameObject()->SetLocalPosition(glm::vec3(0.0f));
+      gameObject()->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     }
     co_await eng::WaitSeconds{kSettle};
     gameObject()->SetParent({}, true);

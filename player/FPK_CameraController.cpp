@@ -29,9 +29,9 @@ void FPK_CameraController::Update() {
   if (!cam) return;
   eng::GameObject* player = t_Player.get();
   if (b_RotatesPlayer && player) {
-    player->localRotation = q_Player * yaw;
-    cam->localRotation = q_This * pitch;
+    player->SetLocalRotation(q_Player * yaw);
+    cam->SetLocalRotation(q_This * pitch);
   } else {
-    cam->localRotation = q_This * yaw * pitch;
+    cam->SetLocalRotation(q_This * yaw * pitch);
   }
 }

@@ -108,7 +108,7 @@ eng::Routine FPK_PlayerControllerDemo::CO_LerpControllerHeight(float target, flo
       // No rate: a change that would never finish is made at once.
       i = f_HeightChangeSpeed > 0.0f ? i + eng::E().time.deltaTime * f_HeightChangeSpeed : 1.0f;
       const float want = h0 + std::min(i, 1.0f) * (target - h0);
-      c->height = c->FitHeight(want);
+      c->SetHeight(c->FitHeight(want));
       if (c->height < want && target > h0) i = (c->height - h0) / (target - h0);
       else if (f_HeightChangeSpeed <= 0.0f) break;
       co_await eng::NextFrame{};

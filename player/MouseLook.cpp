@@ -22,5 +22,5 @@ void MouseLook::Update() {
   verticalRotation = std::clamp(verticalRotation - eng::TouchInput::GetAxis("Mouse Y") * mouseSensitivity * dt,
                                 -clampAngle, clampAngle);
   // The same (local) rotation it read at start, so a parented camera keeps its frame.
-  gameObject()->localRotation = eng::QuatFromEuler(glm::vec3(verticalRotation, horizontalRotation, 0.0f));
+  gameObject()->SetLocalRotation(eng::QuatFromEuler(glm::vec3(verticalRotation, horizontalRotation, 0.0f)));
 }

@@ -46,5 +46,8 @@ void ToastStack::Update() {
   std::vector<std::pair<eng::GameObject*, Toast*>> column(live.begin() + std::ptrdiff_t(firstShown), live.end());
   std::stable_sort(column.begin(), column.end(), [](const auto& a, const auto& b) { return a.second->born > b.second->born; });
   const float top = overScreen ? -screenLift : 0.0f;
-  for (size_t slot = 0; slot < column.size(); ++slot) column[slot].first->localPosition.y = top + float(slot) * spacing;
+  for (size_t slot = 0; slot < column.size(); ++slot) {
+    eng::GameObject* toast = column[slot].first;
+    toast->SetLocalPosition({toast->localPosition.x, top + float(slot) * spacing, toast->localPosition.z});
+  }
 }

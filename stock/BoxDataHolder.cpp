@@ -103,8 +103,8 @@ eng::GameObject* BoxDataHolder::PlaceModel(eng::GameObject* slot, const ItemClas
   for (const eng::ObjRef& r : model->children())
     if (eng::GameObject* part = r.get()) extend(part->GetComponent<eng::MeshRenderer>(), part->localPosition.y);
   const float scale = footprint > cellSize ? cellSize / footprint : 1.0f;
-  model->localScale = glm::vec3(scale);
-  model->localPosition = {0.0f, goodsTop - slot->localPosition.y - top * scale, 0.0f};
+  model->SetLocalScale(glm::vec3(scale));
+  model->SetLocalPosition({0.0f, goodsTop - slot->localPosition.y - top * scale, 0.0f});
   return model;
 }
 
@@ -211,9 +211,9 @@ void BoxDataHolder::PickUp() {
   SetColliders(false);
   if (eng::GameObject* snap = g->boxSnap.get()) {
     gameObject()->SetParent(snap->self(), true);
-    gameObject()->localRotation = snapRot;
-    gameObject()->localScale = snapScale;
-    gameObject()->localPosition = snapPos;
+    gameObject()->SetLocalRotation(snapRot);
+    gameObject()->SetLocalScale(snapScale);
+    gameObject()->SetLocalPosition(snapPos);
   } else {
     eng::Log::Error("Box " + UniqueID + ": no hand anchor (boxSnap); the box stays where it lies");
   }
@@ -233,7 +233,7 @@ void BoxDataHolder::DropObjectStart() {
   }
   if (eng::ClipPlayer* clips = myAnimation.get()) clips->Play("Close");
   PlaySound(6);
-  gameObject()->layer = 0;
+  gameObject()->SetLayer(0);
   StartRoutine(DropObject());
 }
 
@@ -255,7 +255,7 @@ eng::Routine BoxDataHolder::DropObject() {
 
   if (eng::HighlightEffect* h = effect.get()) h->SetEnabled(true);
   gameObject()->SetParent(eng::ObjRef(), true);
-  gameObject()->localScale = originalScale;
+  gameObject()->SetLocalScale(originalScale);
   glm::vec3 aimed;
   gameObject()->SetPosition(AimedPoint(aimed) ? aimed + glm::vec3(0.0f, 1.0f, 0.0f) : fallback);
   gameObject()->SetRotation(ghostRotation);
@@ -270,7 +270,7 @@ eng::Routine BoxDataHolder::DropObject() {
   SpawnDust(AimedPoint(aimed) ? aimed : gameObject()->position());
   if (g)
     if (SFXHandler* s = g->sfxHandler.get()) s->PlayRandomPlace();
-  gameObject()->layer = kLayer;
+  gameObject()->SetLayer(kLayer);
   // Without a watcher nothing would ever clear holdingBox.
   if (!dropObjectListener) {
     Landed();

@@ -32,8 +32,8 @@ void BoxDestroyer::Consider(eng::Collider& other) {
   destroyProgress = true;
   // Off the box layer at once: the look-ray no longer offers it and pick-up refuses it.
   box->disposing = true;
-  boxObj->layer = 0;
-  obj->layer = 0;
+  boxObj->SetLayer(0);
+  obj->SetLayer(0);
   eng::Tweens::Scale(boxObj, 0.0f, kShrinkSeconds).SetEase(eng::Ease::OutBounce);
   StartRoutine(DisableKinematic());
 }

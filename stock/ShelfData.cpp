@@ -205,9 +205,9 @@ void ShelfData::Stock(SlotData& slot, eng::GameObject& boxSlot, const std::strin
     // Without its flight the model would stay in the box: put it on the slot at once.
     eng::Log::Error("Shelf fill: " + model->name + " has no flight; placed at once");
     model->SetParent(slot.gameObject()->self(), false);
-    model->localPosition = glm::vec3(0.0f);
-    model->localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-    model->localScale = glm::vec3(1.0f);
+    model->SetLocalPosition(glm::vec3(0.0f));
+    model->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    model->SetLocalScale(glm::vec3(1.0f));
   }
   ++itemAdded;
 }

@@ -75,7 +75,7 @@ void ShelfDataHolder::RestoreSlot(eng::GameObject& obj) {
     else if (item->ItemType == "Fridge") slot->RotateCool();
   }
   eng::GameObject* model = eng::E().Instantiate(item->ModellItem.get(), &obj);
-  model->localScale = glm::vec3(1.0f);
+  model->SetLocalScale(glm::vec3(1.0f));
   slot->myValue = model->self();
   slot->Occupied = true;
   if (ShelfData* bar = slot->myParentShelf.get()) bar->currentItemHeld = item->ItemNameENG;

@@ -70,13 +70,13 @@ void SlotData::DeleteSlotPriceNPC() {
 }
 
 void SlotData::RotateDefault() {
-  gameObject()->localPosition = {CoolPosition.x, kStandingHeight, CoolPosition.z};
-  gameObject()->localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+  gameObject()->SetLocalPosition({CoolPosition.x, kStandingHeight, CoolPosition.z});
+  gameObject()->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
 void SlotData::RotateCool() {
-  gameObject()->localRotation = CoolRotation;
-  gameObject()->localPosition = CoolPosition;
+  gameObject()->SetLocalRotation(CoolRotation);
+  gameObject()->SetLocalPosition(CoolPosition);
 }
 
 void SlotData::LoadMyPrice() { ShowPrice(CurrentPrice); }

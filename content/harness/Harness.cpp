@@ -518,7 +518,7 @@ bool Harness::AimAt(const glm::vec3& point) {
     const float clamped = std::clamp(pitch, look->f_MinY, look->f_MaxY);
     look->v2_MouseInputs = look->v2_SmoothedInputs = {0.0f, clamped};
     look->v2_RefInputs = {0.0f, 0.0f};
-    cam->localRotation = glm::angleAxis(glm::radians(clamped), glm::vec3(1.0f, 0.0f, 0.0f));
+    cam->SetLocalRotation(glm::angleAxis(glm::radians(clamped), glm::vec3(1.0f, 0.0f, 0.0f)));
   }
   return true;
 }

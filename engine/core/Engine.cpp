@@ -515,11 +515,11 @@ GameObject* Engine::Copy(const GameObject* tmpl, GameObject* parent, const glm::
       GameObject* src = tree[i];
       GameObject* dst = copies[i];
       dst->tag = src->tag;
-      dst->layer = src->layer;
+      dst->SetLayer(src->layer);
       dst->activeSelf_ = src->activeSelf_;
-      dst->localPosition = src->localPosition;
-      dst->localRotation = src->localRotation;
-      dst->localScale = src->localScale;
+      dst->SetLocalPosition(src->localPosition);
+      dst->SetLocalRotation(src->localRotation);
+      dst->SetLocalScale(src->localScale);
       if (i > 0) dst->parent_ = ObjRef(scope.Object(src->parent_.id()));
       for (const ObjRef& ch : src->children_)
         if (ch.get()) dst->children_.push_back(ObjRef(scope.Object(ch.id())));
@@ -535,8 +535,8 @@ GameObject* Engine::Copy(const GameObject* tmpl, GameObject* parent, const glm::
     }
   }
   GameObject* root = copies.front();
-  if (pos) root->localPosition = *pos;  // placed before its creation hooks, which may read it
-  if (rot) root->localRotation = *rot;
+  if (pos) root->SetLocalPosition(*pos);  // placed before its creation hooks, which may read it
+  if (rot) root->SetLocalRotation(*rot);
   if (parent) {
     root->parent_ = parent->self();
     parent->children_.push_back(root->self());

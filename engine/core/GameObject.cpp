@@ -45,6 +45,36 @@ void GameObject::SetActive(bool active) {
   if (!changes.empty()) Engine::Get().ApplyActivation(changes);
 }
 
+void GameObject::MarkChanged() {
+  if (changed_ || id_.gen == 0 || IsTemplate()) return;
+  changed_ = true;
+  Engine::Get().world().NoteChanged(id_);
+}
+
+void GameObject::SetLayer(int l) {
+  if (l == layer_) return;
+  layer_ = l;
+  MarkChanged();
+}
+
+void GameObject::SetLocalPosition(const glm::vec3& p) {
+  if (p == localPosition_) return;
+  localPosition_ = p;
+  MarkChanged();
+}
+
+void GameObject::SetLocalRotation(const glm::quat& q) {
+  if (q == localRotation_) return;
+  localRotation_ = q;
+  MarkChanged();
+}
+
+void GameObject::SetLocalScale(const glm::vec3& s) {
+  if (s == localScale_) return;
+  localScale_ = s;
+  MarkChanged();
+}
+
 glm::mat4 GameObject::LocalMatrix() const {
   glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition);
   m *= glm::mat4_cast(localRotation);
@@ -63,7 +93,7 @@ glm::vec3 GameObject::position() const {
 
 void GameObject::SetPosition(const glm::vec3& pos) {
   GameObject* p = parent_.get();
-  localPosition = p ? glm::vec3(glm::inverse(p->WorldMatrix()) * glm::vec4(pos, 1.0f)) : pos;
+  SetLocalPosition(p ? glm::vec3(glm::inverse(p->WorldMatrix()) * glm::vec4(pos, 1.0f)) : pos);
 }
 
 glm::quat GameObject::rotation() const {
@@ -73,13 +103,13 @@ glm::quat GameObject::rotation() const {
 
 void GameObject::SetRotation(const glm::quat& q) {
   GameObject* p = parent_.get();
-  localRotation = glm::normalize(p ? glm::inverse(p->rotation()) * q : q);
+  SetLocalRotation(glm::normalize(p ? glm::inverse(p->rotation()) * q : q));
 }
 
 glm::vec3 GameObject::eulerAngles() const { return EulerFromQuat(rotation()); }
 void GameObject::SetEulerAngles(const glm::vec3& e) { SetRotation(QuatFromEuler(e)); }
 glm::vec3 GameObject::localEulerAngles() const { return EulerFromQuat(localRotation); }
-void GameObject::SetLocalEulerAngles(const glm::vec3& e) { localRotation = QuatFromEuler(e); }
+void GameObject::SetLocalEulerAngles(const glm::vec3& e) { SetLocalRotation(QuatFromEuler(e)); }
 
 glm::vec3 GameObject::lossyScale() const {
   GameObject* p = parent_.get();
@@ -129,11 +159,14 @@ void GameObject::SetParent(ObjRef newParent, bool worldPositionStays) {
   parent_ = newParent;
   if (np) np->children_.push_back(self());
   RefreshActive();
+  MarkChanged();
   if (worldPositionStays) {
     SetPosition(wp);
     SetRotation(wr);
     glm::vec3 ps = np ? np->lossyScale() : glm::vec3(1.0f);
-    for (int i = 0; i < 3; ++i) localScale[i] = ps[i] != 0.0f ? ws[i] / ps[i] : ws[i];
+    glm::vec3 s;
+    for (int i = 0; i < 3; ++i) s[i] = ps[i] != 0.0f ? ws[i] / ps[i] : ws[i];
+    SetLocalScale(s);
   }
   if (IsTemplate()) return;
   std::vector<std::pair<ObjRef, bool>> changes;

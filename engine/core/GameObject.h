@@ -24,12 +24,20 @@ class GameObject {
 
   std::string name;
   std::string tag = "Untagged";
-  int layer = 0;
 
-  // Local transform, relative to the parent.
-  glm::vec3 localPosition{0.0f};
-  glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-  glm::vec3 localScale{1.0f};
+  // The layer and the local transform (relative to the parent) are read here and written through
+  // their setters, which note the change for the physics world: it then reads only what changed.
+  const int& layer = layer_;
+  const glm::vec3& localPosition = localPosition_;
+  const glm::quat& localRotation = localRotation_;
+  const glm::vec3& localScale = localScale_;
+  void SetLayer(int l);
+  void SetLocalPosition(const glm::vec3& p);
+  void SetLocalRotation(const glm::quat& q);
+  void SetLocalScale(const glm::vec3& s);
+  // Notes that this object and everything under it may have moved or changed shape (a physics
+  // setting of one of its components changed).
+  void MarkChanged();
 
   ObjRef self() const { return ObjRef(id_); }
   SlotId id() const { return id_; }
@@ -95,12 +103,18 @@ class GameObject {
  private:
   friend class Engine;
   friend class Component;
+  friend class World;
   Component* Attach(std::unique_ptr<Component> c);
   void CollectSubtree(std::vector<GameObject*>& out);
   // Recomputes the cached active-in-hierarchy of this object and everything under it, after a
   // change of an active flag or a parent.
   void RefreshActive();
 
+  int layer_ = 0;
+  glm::vec3 localPosition_{0.0f};
+  glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 localScale_{1.0f};
+  bool changed_ = false;  // in the world's list of changed objects
   SlotId id_;
   int sceneId_ = 0;
   uint64_t order_ = 0;

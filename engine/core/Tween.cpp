@@ -141,10 +141,10 @@ void Tweens::Apply(Tween& t, float k) {
   glm::vec3 v = t.from + (t.to - t.from) * k;
   switch (t.kind) {
     case Kind::Move: g->SetPosition(v); break;
-    case Kind::LocalMove: g->localPosition = v; break;
+    case Kind::LocalMove: g->SetLocalPosition(v); break;
     case Kind::Rotate: g->SetEulerAngles(v); break;
     case Kind::LocalRotate: g->SetLocalEulerAngles(v); break;
-    case Kind::Scale: g->localScale = v; break;
+    case Kind::Scale: g->SetLocalScale(v); break;
     case Kind::Value: if (t.setter) t.setter(v.x); break;
   }
 }

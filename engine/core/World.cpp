@@ -82,6 +82,21 @@ void World::FreeComponent(SlotId id) {
   freeComponents_.push_back(id.index);
 }
 
+std::vector<GameObject*> World::TakeChangedRoots() {
+  std::vector<GameObject*> out;
+  for (SlotId id : changed_) {
+    GameObject* g = Object(id);
+    if (!g) continue;
+    bool under = false;
+    for (GameObject* p = Object(g->parent_.id()); p && !under; p = Object(p->parent_.id())) under = p->changed_;
+    if (!under) out.push_back(g);
+  }
+  for (SlotId id : changed_)
+    if (GameObject* g = Object(id)) g->changed_ = false;
+  changed_.clear();
+  return out;
+}
+
 void World::CompactOrder() {
   if (freedSinceCompact_ < 64 && freedSinceCompact_ * 4 < objectOrder_.size()) return;
   std::erase_if(objectOrder_, [this](SlotId id) { return Object(id) == nullptr; });

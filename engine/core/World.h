@@ -30,6 +30,12 @@ class World {
   void CompactOrder();
   size_t ObjectCount() const { return liveObjects_; }
 
+  // Objects whose transform, parent, layer or a physics setting changed since the last take
+  // (each once; see GameObject::MarkChanged). The take answers the topmost ones, those with no
+  // changed ancestor: their subtrees hold every object whose world pose may have changed.
+  void NoteChanged(SlotId id) { changed_.push_back(id); }
+  std::vector<GameObject*> TakeChangedRoots();
+
  private:
   struct ObjSlot {
     std::unique_ptr<GameObject> ptr;
@@ -44,6 +50,7 @@ class World {
   std::vector<CompSlot> components_;
   std::vector<uint32_t> freeComponents_;
   std::vector<SlotId> objectOrder_;
+  std::vector<SlotId> changed_;
   size_t liveObjects_ = 0;
   size_t freedSinceCompact_ = 0;
 };

@@ -38,7 +38,7 @@ void HeadMotionEffect::OnEnable() {
 
 void HeadMotionEffect::OnDisable() {
   HeadMotion::Hub().stanceReported.Remove(listener_);
-  gameObject()->localPosition = rest_;
+  gameObject()->SetLocalPosition(rest_);
   bob_ = glm::vec3(0.0f);
   weight_ = 0.0f;
   dip_ = 0.0f;
@@ -106,7 +106,7 @@ void HeadMotionEffect::Update() {
 
   glm::vec3 pose = pose_;
   if (body) pose.y = BodyTop() - restTop_;
-  gameObject()->localPosition = rest_ + pose + bob_ + glm::vec3(0.0f, -dip_, 0.0f);
+  gameObject()->SetLocalPosition(rest_ + pose + bob_ + glm::vec3(0.0f, -dip_, 0.0f));
 }
 
 }  // namespace eng

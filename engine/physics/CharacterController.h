@@ -15,8 +15,10 @@ namespace eng {
 
 class CharacterController : public Behaviour<CharacterController, Collider> {
  public:
-  float height = 2.0f;
-  float radius = 0.5f;
+  const float& height = height_;
+  const float& radius = radius_;
+  void SetHeight(float h) { Change(height_, h); }
+  void SetRadius(float r) { Change(radius_, r); }
   float stepOffset = 0.3f;
   float slopeLimit = 45.0f;        // degrees
   float minMoveDistance = 0.001f;  // shorter moves are dropped
@@ -35,10 +37,12 @@ class CharacterController : public Behaviour<CharacterController, Collider> {
 
   CharacterController() = default;
   CharacterController(const CharacterController& o)
-      : Behaviour(o), height(o.height), radius(o.radius), stepOffset(o.stepOffset), slopeLimit(o.slopeLimit),
-        minMoveDistance(o.minMoveDistance) {}
+      : Behaviour(o), stepOffset(o.stepOffset), slopeLimit(o.slopeLimit),
+        minMoveDistance(o.minMoveDistance), height_(o.height_), radius_(o.radius_) {}
 
  private:
+  float height_ = 2.0f;
+  float radius_ = 0.5f;
   glm::vec3 Slide(glm::vec3 pos, glm::vec3 motion, bool horizontal, unsigned& flags);
   // Walks the horizontal part (stepping up first when stepUp) and then the vertical part.
   glm::vec3 Walk(glm::vec3 pos, const glm::vec3& motion, bool stepUp, unsigned& flags, glm::vec3& ground);

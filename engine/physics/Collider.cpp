@@ -11,6 +11,10 @@ Rigidbody* Collider::attachedRigidbody() const {
   return g ? g->GetComponentInParent<Rigidbody>() : nullptr;
 }
 
+void Collider::NoteChange() {
+  if (GameObject* g = gameObject()) g->MarkChanged();
+}
+
 void Collider::OnEnable() { Engine::Get().Get<PhysicsWorld>().AddCollider(*this); }
 
 void Collider::OnDisable() { Engine::Get().Get<PhysicsWorld>().RemoveCollider(*this); }

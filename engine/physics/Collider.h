@@ -13,8 +13,12 @@ class Rigidbody;
 
 class Collider : public Component {
  public:
-  glm::vec3 center{0.0f};  // in the object's space
-  bool isTrigger = false;
+  // Settings are read here and written through the setters, which note the change for the
+  // physics world (read at its next sync).
+  const glm::vec3& center = center_;  // in the object's space
+  const bool& isTrigger = isTrigger_;
+  void SetCenter(const glm::vec3& c) { Change(center_, c); }
+  void SetTrigger(bool on) { Change(isTrigger_, on); }
 
   // The rigid body that carries this collider: one on its own object or on an ancestor.
   Rigidbody* attachedRigidbody() const;
@@ -26,10 +30,19 @@ class Collider : public Component {
 
  protected:
   Collider() = default;
-  Collider(const Collider& o) : Component(o), center(o.center), isTrigger(o.isTrigger) {}
+  Collider(const Collider& o) : Component(o), center_(o.center_), isTrigger_(o.isTrigger_) {}
+  template <class T>
+  void Change(T& setting, const T& value) {
+    if (setting == value) return;
+    setting = value;
+    NoteChange();
+  }
 
  private:
   friend class PhysicsWorld;
+  void NoteChange();
+  glm::vec3 center_{0.0f};
+  bool isTrigger_ = false;
   int entry_ = -1;  // index in the physics world's table while registered
 };
 

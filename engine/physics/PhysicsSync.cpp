@@ -1,4 +1,7 @@
 // Reading object transforms into the Bullet world.
+#include <algorithm>
+
+#include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/physics/Rigidbody.h"
@@ -9,12 +12,67 @@ void PhysicsWorld::Impl::SyncIfNeeded() {
   if (needSync) SyncAll();
 }
 
+namespace {
+uint64_t KeyOf(SlotId id) { return uint64_t(id.index) << 32 | id.gen; }
+}  // namespace
+
 void PhysicsWorld::Impl::SyncAll() {
   needSync = false;
+  std::vector<GameObject*> roots = Engine::Get().world().TakeChangedRoots();
+  if (syncEvery) {
+    syncEvery = false;
+    SyncEvery();
+  } else if (!roots.empty()) {
+    SyncChanged(roots);
+  }
+}
+
+void PhysicsWorld::Impl::SyncEvery() {
   for (size_t e = 0; e < entries.size(); ++e)
     if (entries[e].live && entries[e].body < 0) SyncEntry(int(e));
   for (size_t b = 0; b < bodies.size(); ++b)
     if (bodies[b].live) SyncBody(int(b));
+}
+
+void PhysicsWorld::Impl::SyncChanged(const std::vector<GameObject*>& roots) {
+  std::vector<int> rowEntries, rowBodies;
+  std::vector<const GameObject*> stack(roots.begin(), roots.end());
+  while (!stack.empty()) {
+    const GameObject* g = stack.back();
+    stack.pop_back();
+    if (auto it = rowsByObject.find(KeyOf(g->id())); it != rowsByObject.end()) {
+      for (int e : it->second.entries) {
+        if (entries[e].body >= 0) rowBodies.push_back(entries[e].body);
+        else rowEntries.push_back(e);
+      }
+      if (it->second.body >= 0) rowBodies.push_back(it->second.body);
+    }
+    for (const ObjRef& c : g->children())
+      if (const GameObject* child = c.get()) stack.push_back(child);
+  }
+  // In row order, as a full sync reads them.
+  std::sort(rowEntries.begin(), rowEntries.end());
+  rowEntries.erase(std::unique(rowEntries.begin(), rowEntries.end()), rowEntries.end());
+  std::sort(rowBodies.begin(), rowBodies.end());
+  rowBodies.erase(std::unique(rowBodies.begin(), rowBodies.end()), rowBodies.end());
+  for (int e : rowEntries)
+    if (entries[e].live && entries[e].body < 0) SyncEntry(e);
+  for (int b : rowBodies)
+    if (bodies[b].live) SyncBody(b);
+}
+
+void PhysicsWorld::Impl::NoteRow(ObjRef object, int entry, int body) {
+  ObjectRows& rows = rowsByObject[KeyOf(object.id())];
+  if (entry >= 0) rows.entries.push_back(entry);
+  if (body >= 0) rows.body = body;
+}
+
+void PhysicsWorld::Impl::ForgetRow(ObjRef object, int entry, int body) {
+  auto it = rowsByObject.find(KeyOf(object.id()));
+  if (it == rowsByObject.end()) return;
+  if (entry >= 0) std::erase(it->second.entries, entry);
+  if (body >= 0 && it->second.body == body) it->second.body = -1;
+  if (it->second.entries.empty() && it->second.body < 0) rowsByObject.erase(it);
 }
 
 bool PhysicsWorld::Impl::SyncEntry(int e) {

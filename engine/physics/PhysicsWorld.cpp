@@ -448,6 +448,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
   en.collider = Ref<Collider>(&c);
   en.cid = c.slotId();
   en.object = c.gameObject()->self();
+  I.NoteRow(en.object, e, -1);
   c.entry_ = e;
   I.BuildEntry(e);
   I.entries[e].stepXf = I.entries[e].xf;
@@ -461,6 +462,7 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
   c.entry_ = -1;
   I.DropBulletObject(e);
   auto& en = I.entries[e];
+  I.ForgetRow(en.object, e, -1);
   en.live = false;
   en.collider.reset();
   en.object.reset();
@@ -499,6 +501,7 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
   bd.live = true;
   bd.rb = Ref<Rigidbody>(&rb);
   bd.object = g->self();
+  I.NoteRow(bd.object, -1, b);
   bd.layer = g->layer & 31;
   bd.mass = rb.mass;
   bd.gravity = rb.useGravity;
@@ -532,6 +535,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
   }
   bd.body.reset();
   bd.shape.reset();
+  I.ForgetRow(bd.object, -1, b);
   bd.live = false;
   bd.rb.reset();
   I.freeBodies.push_back(b);
@@ -627,6 +631,7 @@ void PhysicsWorld::OnTeardown(GameObject& obj) {
 }
 
 void PhysicsWorld::OnSceneUnloaded() {
+  impl_->syncEvery = true;
   impl_->carriers.clear();
   impl_->pendingExits.clear();
   impl_->settled = false;

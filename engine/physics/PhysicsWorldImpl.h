@@ -4,6 +4,7 @@
 // components; table rows hold handles.
 #include <array>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
@@ -99,9 +100,14 @@ struct PhysicsWorld::Impl {
   bool ChangedNear(uint64_t since, const btVector3& mn, const btVector3& mx) const;
   void OptimizeBroadphase();
 
-  // Transforms.
+  // Transforms. A sync reads what changed since the last one (the world's changed objects and
+  // their subtrees); the first after a scene load reads every row.
   void SyncIfNeeded();
   void SyncAll();
+  void SyncEvery();
+  void SyncChanged(const std::vector<GameObject*>& roots);
+  void NoteRow(ObjRef object, int entry, int body);  // row tables by object, for the sync
+  void ForgetRow(ObjRef object, int entry, int body);
   bool SyncEntry(int e);  // true when the row's shape moved
   void SyncBody(int b);
   btTransform ShapeTransform(const Entry& en) const;
@@ -147,6 +153,12 @@ struct PhysicsWorld::Impl {
   std::vector<PairKey> contactPairs;    // sorted; (lower id, higher id)
   std::vector<PhysicsEvent> pendingExits;
   bool needSync = true;
+  bool syncEvery = true;  // the next sync reads every row
+  struct ObjectRows {
+    std::vector<int> entries;
+    int body = -1;
+  };
+  std::unordered_map<uint64_t, ObjectRows> rowsByObject;
   int addsSinceOptimize = 0;  // bulk additions leave the bounds trees unbalanced
   uint64_t staticVersion = 1;
   uint64_t changes = 0;  // see changeCount()

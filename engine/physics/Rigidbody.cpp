@@ -1,11 +1,24 @@
 #include "engine/physics/Rigidbody.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace eng {
 
 void Rigidbody::OnEnable() { PhysicsWorld::Get().AddBody(*this); }
 void Rigidbody::OnDisable() { PhysicsWorld::Get().RemoveBody(*this); }
+
+void Rigidbody::SetMass(float m) {
+  if (m == mass_) return;
+  mass_ = m;
+  if (GameObject* g = gameObject()) g->MarkChanged();
+}
+
+void Rigidbody::SetUseGravity(bool on) {
+  if (on == useGravity_) return;
+  useGravity_ = on;
+  if (GameObject* g = gameObject()) g->MarkChanged();
+}
 
 void Rigidbody::SetKinematic(bool on) {
   if (kinematic_ == on) return;

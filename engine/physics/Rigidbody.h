@@ -12,8 +12,11 @@ namespace eng {
 
 class Rigidbody : public Behaviour<Rigidbody> {
  public:
-  float mass = 1.0f;  // changes apply at the next fixed step
-  bool useGravity = true;
+  // Read here, written through the setters; changes apply at the next fixed step.
+  const float& mass = mass_;
+  const bool& useGravity = useGravity_;
+  void SetMass(float m);
+  void SetUseGravity(bool on);
 
   bool isKinematic() const { return kinematic_; }
   void SetKinematic(bool on);
@@ -30,10 +33,12 @@ class Rigidbody : public Behaviour<Rigidbody> {
   void OnDisable() override;
 
   Rigidbody() = default;
-  Rigidbody(const Rigidbody& o) : Behaviour(o), mass(o.mass), useGravity(o.useGravity), kinematic_(o.kinematic_) {}
+  Rigidbody(const Rigidbody& o) : Behaviour(o), mass_(o.mass_), useGravity_(o.useGravity_), kinematic_(o.kinematic_) {}
 
  private:
   friend class PhysicsWorld;
+  float mass_ = 1.0f;
+  bool useGravity_ = true;
   bool kinematic_ = false;
   int body_ = -1;  // index in the physics world's table while registered
 };

@@ -12,8 +12,7 @@ glm::vec2 RectTransform::anchoredPosition() const {
 
 void RectTransform::SetAnchoredPosition(glm::vec2 p) {
   if (GameObject* g = gameObject()) {
-    g->localPosition.x = p.x;
-    g->localPosition.y = p.y;
+    g->SetLocalPosition({p.x, p.y, g->localPosition.z});
   }
 }
 

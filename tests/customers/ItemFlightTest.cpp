@@ -22,9 +22,9 @@ Flight MakeFlight() {
   Flight f;
   f.boxSlot = e.CreateObject("BoxSlot");
   f.boxSlot->SetPosition({1.0f, 0.5f, -2.0f});
-  e.CreateObject("LiftPoint", f.boxSlot)->localPosition = {0.0f, 0.45f, 0.0f};
+  e.CreateObject("LiftPoint", f.boxSlot)->SetLocalPosition({0.0f, 0.45f, 0.0f});
   f.item = e.Instantiate(e.FindTemplate("Item Cola"), f.boxSlot);
-  f.item->localScale = glm::vec3(0.4f);
+  f.item->SetLocalScale(glm::vec3(0.4f));
   f.shelfSlot = e.CreateObject("ShelfSlot");
   f.shelfSlot->SetPosition({-1.0f, 0.3f, -3.0f});
   f.shelfSlot->SetEulerAngles({0.0f, 90.0f, 0.0f});

@@ -15,7 +15,7 @@ namespace {
 // about the fill's flights).
 void Restock(SlotData& slot, const ItemClassData& item) {
   eng::GameObject* model = eng::E().Instantiate(item.ModellItem.get(), slot.gameObject());
-  model->localScale = glm::vec3(1.0f);
+  model->SetLocalScale(glm::vec3(1.0f));
   slot.myValue = model->self();
   slot.Occupied = true;
   slot.ClassList = {ItemClass{item.ItemNameENG, item.DefaultItemPrice, item.TolerancePrice, slot.CurrentPrice}};

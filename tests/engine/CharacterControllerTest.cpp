@@ -27,9 +27,9 @@ class CharacterControllerTest : public ::testing::Test {
     Box("Block", {-6, 0.3f, 5}, {2, 0.6f, 4}, 7);
     player = Engine::Get().CreateObject("Player");
     cc = player->AddComponent<CharacterController>();
-    cc->height = 2.0f;
-    cc->radius = 0.4f;
-    cc->center = {0, 1, 0};
+    cc->SetHeight(2.0f);
+    cc->SetRadius(0.4f);
+    cc->SetCenter({0, 1, 0});
     Walk({0, 0, 0}, 10);  // settle
   }
   // Moves with gravity for n frames at the given horizontal speed.
@@ -81,9 +81,15 @@ TEST_F(CharacterControllerTest, AStandingCapsuleNoticesWhatChangesUnderIt) {
   };
   const std::vector<Case> cases = {
       {"the floor switched off", [] { Engine::Get().Find("Floor")->GetComponent<BoxCollider>()->SetEnabled(false); }},
-      {"the floor moved down", [] { Engine::Get().Find("Floor")->localPosition.y -= 0.5f; }},
+      {"the floor moved down", [] {
+         GameObject* floor = Engine::Get().Find("Floor");
+         floor->SetLocalPosition(floor->localPosition - glm::vec3(0.0f, 0.5f, 0.0f));
+       }},
       {"the floor's layer ignored", [] { PhysicsWorld::Get().IgnoreLayerCollision(0, 7); }},
-      {"the floor made thinner", [] { Engine::Get().Find("Floor")->GetComponent<BoxCollider>()->size.y = 0.2f; }},
+      {"the floor made thinner", [] {
+         auto* floor = Engine::Get().Find("Floor")->GetComponent<BoxCollider>();
+         floor->SetSize({floor->size.x, 0.2f, floor->size.z});
+       }},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -100,15 +106,15 @@ TEST_F(CharacterControllerTest, AStandingCapsuleNoticesWhatChangesUnderIt) {
 TEST_F(CharacterControllerTest, AStandingCapsuleFallsWhenItsPadIsCarriedFarAway) {
   GameObject* pad = Box("Pad", {0, 0.25f, 0}, {1, 0.5f, 1}, 7);
   GameObject* far = Box("FarCrate", {15, 0.25f, 15}, {1, 0.5f, 1}, 7);
-  player->localPosition = {0, 0.6f, 0};
+  player->SetLocalPosition({0, 0.6f, 0});
   Walk({0, 0, 0}, 30);
   ASSERT_NEAR(player->localPosition.y, 0.5f, 0.02f);
   for (int i = 0; i < 10; ++i) {
-    far->localPosition.x += 0.1f;  // walks about elsewhere
+    far->SetLocalPosition(far->localPosition + glm::vec3(0.1f, 0.0f, 0.0f));  // walks about elsewhere
     Walk({0, 0, 0}, 1);
   }
   EXPECT_NEAR(player->localPosition.y, 0.5f, 0.02f);
-  pad->localPosition = {20, 0.25f, -20};
+  pad->SetLocalPosition({20, 0.25f, -20});
   Walk({0, 0, 0}, 40);
   EXPECT_NEAR(player->localPosition.y, 0.0f, 0.02f);
 }
@@ -129,7 +135,7 @@ TEST_F(CharacterControllerTest, WalkingIntoAWallSlidesAlongIt) {
 }
 
 TEST_F(CharacterControllerTest, ClimbsAStepButNotABlock) {
-  player->localPosition = {-3, 0, 1};  // teleport: no velocity
+  player->SetLocalPosition({-3, 0, 1});  // teleport: no velocity
   cc->Move(glm::vec3(0.0f));
   EXPECT_EQ(cc->velocity(), glm::vec3(0.0f));
   Walk({0, 0, 0}, 3);
@@ -138,7 +144,7 @@ TEST_F(CharacterControllerTest, ClimbsAStepButNotABlock) {
   EXPECT_GT(player->localPosition.z, 3.5f);
   EXPECT_TRUE(cc->isGrounded());
 
-  player->localPosition = {-6, 0, 1};
+  player->SetLocalPosition({-6, 0, 1});
   Walk({0, 0, 0}, 3);
   Walk({0, 0, 2}, 90);
   EXPECT_NEAR(player->localPosition.y, 0.0f, 0.02f);
@@ -149,32 +155,32 @@ TEST_F(CharacterControllerTest, ClimbsAStepButNotABlock) {
 TEST_F(CharacterControllerTest, SlopeLimitDecidesWhatIsAWall) {
   auto ramp = [](const char* name, float x, float degrees) {
     GameObject* r = Box(name, {x, 0, 10}, {2, 0.2f, 8}, 7);
-    r->localRotation = glm::angleAxis(glm::radians(-degrees), glm::vec3(1, 0, 0));
+    r->SetLocalRotation(glm::angleAxis(glm::radians(-degrees), glm::vec3(1, 0, 0)));
     return r;
   };
   ramp("Gentle", 0, 25);
   ramp("Steep", 6, 60);
-  player->localPosition = {0, 0, 8};
+  player->SetLocalPosition({0, 0, 8});
   Walk({0, 0, 0}, 3);
   Walk({0, 0, 2}, 90);
   EXPECT_GT(player->localPosition.y, 0.5f);  // up the gentle ramp
 
-  player->localPosition = {6, 0, 8};
+  player->SetLocalPosition({6, 0, 8});
   Walk({0, 0, 0}, 3);
   Walk({0, 0, 2}, 90);
   EXPECT_LT(player->localPosition.y, 0.35f);  // no higher than a step
 }
 
 TEST_F(CharacterControllerTest, GrowingPivotsOnTheCentreAndLiftsOutOfTheFloor) {
-  cc->height = 1.0f;  // crouched: the feet rise to 0.5 above the pivot
+  cc->SetHeight(1.0f);  // crouched: the feet rise to 0.5 above the pivot
   Walk({0, 0, 0}, 40);
   EXPECT_NEAR(player->localPosition.y, -0.5f, 0.02f);
-  cc->height = 2.0f;  // standing again would reach 0.5 into the floor
+  cc->SetHeight(2.0f);  // standing again would reach 0.5 into the floor
   cc->Move(glm::vec3(0.0f));
   EXPECT_NEAR(player->localPosition.y, 0.0f, 0.02f);
   EXPECT_EQ(cc->velocity(), glm::vec3(0.0f));  // the lift is not walking
   EXPECT_TRUE(cc->isGrounded());
-  cc->center.y = 0.8f;  // a lower centre reaches 0.2 into the floor
+  cc->SetCenter({cc->center.x, 0.8f, cc->center.z});  // a lower centre reaches 0.2 into the floor
   cc->Move(glm::vec3(0.0f));
   EXPECT_NEAR(player->localPosition.y, 0.2f, 0.02f);
 }
@@ -182,7 +188,7 @@ TEST_F(CharacterControllerTest, GrowingPivotsOnTheCentreAndLiftsOutOfTheFloor) {
 // Crouched under a slab, the capsule may grow only into the room above its top; the feet's
 // lift puts all of the growth up there. Shrinking and an open sky always fit.
 TEST_F(CharacterControllerTest, FitHeightStopsUnderWhatIsAbove) {
-  cc->height = 1.0f;
+  cc->SetHeight(1.0f);
   Walk({0, 0, 0}, 40);
   const float top = player->localPosition.y + cc->center.y + cc->height * 0.5f;
   ASSERT_NEAR(top, 1.0f, 0.02f);
@@ -202,27 +208,27 @@ TEST_F(CharacterControllerTest, FitHeightStopsUnderWhatIsAbove) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    slab->localPosition = {0, c.slabBottom + 0.1f, 0};
+    slab->SetLocalPosition({0, c.slabBottom + 0.1f, 0});
     PhysicsWorld::Get().SyncTransforms();
     EXPECT_NEAR(cc->FitHeight(c.wanted), c.fits, 0.005f);
     EXPECT_FLOAT_EQ(cc->height, 1.0f) << "asking changes nothing";
   }
   // What it fits to, it stands up to: grown and lifted, the top stays under the slab.
-  slab->localPosition = {0, top + 0.6f, 0};
+  slab->SetLocalPosition({0, top + 0.6f, 0});
   PhysicsWorld::Get().SyncTransforms();
-  cc->height = cc->FitHeight(2.0f);
+  cc->SetHeight(cc->FitHeight(2.0f));
   Walk({0, 0, 0}, 5);
   EXPECT_LT(player->localPosition.y + cc->center.y + cc->height * 0.5f, top + 0.5f);
   EXPECT_NEAR(player->localPosition.y + cc->center.y - cc->height * 0.5f, 0.0f, 0.02f) << "feet on the floor";
 }
 
 TEST_F(CharacterControllerTest, IgnoredLayersAndTriggersDoNotBlock) {
-  player->layer = 3;
+  player->SetLayer(3);
   PhysicsWorld::Get().IgnoreLayerCollision(3, 9);  // the wall's layer
   Box("Curtain", {-2, 1, 0}, {0.2f, 2, 4}, 0, true);
   Walk({3, 0, 0}, 90);
   EXPECT_GT(player->localPosition.x, 3.5f);  // through the wall
-  player->localPosition = {0, 0, 0};
+  player->SetLocalPosition({0, 0, 0});
   Walk({-3, 0, 0}, 60);
   EXPECT_LT(player->localPosition.x, -2.5f);  // through the trigger
   // A box carried in front of the capsule, as a child, does not hold it back.
@@ -234,7 +240,7 @@ TEST_F(CharacterControllerTest, IgnoredLayersAndTriggersDoNotBlock) {
 }
 
 TEST_F(CharacterControllerTest, FallsAndLands) {
-  player->localPosition = {0, 3, 0};
+  player->SetLocalPosition({0, 3, 0});
   float vy = 0;
   bool wasAir = false;
   for (int i = 0; i < 120; ++i) {

@@ -27,12 +27,12 @@ class NavAgentTest : public ::testing::Test {
   }
   NavMeshAgent* Customer(const char* name, glm::vec3 pos) {
     GameObject* g = Engine::Get().CreateObject(name);
-    g->localPosition = pos;
+    g->SetLocalPosition(pos);
     g->tag = "NPC";
     auto* cap = g->AddComponent<CapsuleCollider>();
-    cap->radius = 0.3f;
-    cap->height = 1.8f;
-    cap->center = {0, 0.9f, 0};
+    cap->SetRadius(0.3f);
+    cap->SetHeight(1.8f);
+    cap->SetCenter({0, 0.9f, 0});
     return g->AddComponent<NavMeshAgent>();
   }
   static float Dist(const NavMeshAgent* a, glm::vec3 p) { return glm::distance(a->gameObject()->position(), p); }
@@ -69,7 +69,7 @@ TEST_F(NavAgentTest, AWalkingAgentPassesThroughATrigger) {
 
 TEST_F(NavAgentTest, FollowsAMovingTarget) {
   GameObject* spot = Engine::Get().CreateObject("Spot");
-  spot->localPosition = {-6, 0, 6};
+  spot->SetLocalPosition({-6, 0, 6});
   NavMeshAgent* a = Customer("A", {-6, 0, -6});
   a->target = spot;
   Frames(60);
@@ -79,7 +79,7 @@ TEST_F(NavAgentTest, FollowsAMovingTarget) {
   Frames(180);
   EXPECT_LT(Dist(a, {6, 0, 6}), 0.3f);
   // Stopped: it waits where it is; started again it goes on.
-  spot->localPosition = {6, 0, -6};
+  spot->SetLocalPosition({6, 0, -6});
   a->isStopped = true;
   Frames(30);
   EXPECT_LT(Dist(a, {6, 0, 6}), 0.3f);
@@ -109,7 +109,7 @@ TEST_F(NavAgentTest, AnUnreachableGoalLeavesTheAgentStanding) {
   }
   // A target object parked far away is the same.
   GameObject* parked = Engine::Get().CreateObject("Parked");
-  parked->localPosition = goals[0];
+  parked->SetLocalPosition(goals[0]);
   a->target = parked;
   Frames(30);
   EXPECT_EQ(a->gameObject()->position(), start);
@@ -141,7 +141,7 @@ TEST_F(NavAgentTest, FixturesAreSolidAndTurnedOnesBlockToo) {
   // Taller than an agent but hollow as a surface: its inside must not be floor.
   Box("Counter", {0, 1, 0}, {3, 2, 3}, 10);
   GameObject* turned = Box("Turned", {-6, 1, 5}, {4, 2, 0.15f}, 10);
-  turned->localRotation = glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 1, 0));
+  turned->SetLocalRotation(glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 1, 0)));
   Frames(30);
   glm::vec3 p;
   ASSERT_TRUE(NavWorld::Get().NearestPoint({1.2f, 0, 0}, p));
@@ -159,9 +159,9 @@ TEST_F(NavAgentTest, CodeMayReparentAndPlaceAnAgent) {
   a->SetDestination(goal);
   Frames(30);
   GameObject* queue = Engine::Get().CreateObject("Queue");
-  queue->localPosition = {5, 0, -5};
+  queue->SetLocalPosition({5, 0, -5});
   a->gameObject()->SetParent(queue, false);
-  a->gameObject()->localPosition = {0, 0, 0};  // placed at the queue spot
+  a->gameObject()->SetLocalPosition({0, 0, 0});  // placed at the queue spot
   Frames(1);
   EXPECT_LT(glm::distance(a->gameObject()->position(), glm::vec3(5, 0, -5)), 0.1f);
   Frames(300);

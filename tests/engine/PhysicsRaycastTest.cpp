@@ -21,26 +21,26 @@ class PhysicsRaycastTest : public ::testing::Test {
     Engine::Reset().log.echo = false;
     Box("Floor", {0, -0.5f, 0}, {40, 1, 40}, kFloor);
     GameObject* player = Engine::Get().CreateObject("Player");
-    player->layer = kPlayer;
-    player->localPosition = {0, 1, 0};
+    player->SetLayer(kPlayer);
+    player->SetLocalPosition({0, 1, 0});
     auto* cap = player->AddComponent<CapsuleCollider>();
-    cap->radius = 0.4f;
-    cap->height = 2.0f;
+    cap->SetRadius(0.4f);
+    cap->SetHeight(2.0f);
     Box("Zone", {0, 1, 2}, {4, 4, 0.5f}, 0, true);
     off = Box("Off", {0, 1, 3}, {4, 4, 0.5f}, 0)->GetComponent<BoxCollider>();
     off->SetEnabled(false);
     wall = Box("Wall", {0, 1, 5}, {10, 4, 1}, kWall);
     GameObject* shelf = Engine::Get().CreateObject("Shelf");
-    shelf->layer = kShelf;
-    shelf->localPosition = {0, 0, 8};
+    shelf->SetLayer(kShelf);
+    shelf->SetLocalPosition({0, 0, 8});
     Box("Bar", {0, 1, 0}, {4, 0.2f, 0.5f}, kBar, false, shelf);
     // Off to the side: a ball and a box turned 45 degrees about Y.
     GameObject* ball = Engine::Get().CreateObject("Ball");
-    ball->layer = kBall;
-    ball->localPosition = {-5, 1, 0};
-    ball->AddComponent<SphereCollider>()->radius = 0.5f;
+    ball->SetLayer(kBall);
+    ball->SetLocalPosition({-5, 1, 0});
+    ball->AddComponent<SphereCollider>()->SetRadius(0.5f);
     GameObject* turned = Box("Turned", {5, 1, 0}, {1, 1, 1}, kBall);
-    turned->localRotation = glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0));
+    turned->SetLocalRotation(glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0)));
   }
   PhysicsWorld& physics() { return PhysicsWorld::Get(); }
   BoxCollider* off = nullptr;
@@ -113,18 +113,18 @@ TEST_F(PhysicsRaycastTest, EnableSwitchIsSeenByTheNextQuery) {
 
 TEST_F(PhysicsRaycastTest, SeesTransformsWrittenThisFrame) {
   testing::Frames(1);
-  wall->localPosition.z = 6;
+  wall->SetLocalPosition({wall->localPosition.x, wall->localPosition.y, 6});
   RaycastHit hit;
   ASSERT_TRUE(physics().Raycast({0, 1, 0}, {0, 0, 1}, hit));
   EXPECT_NEAR(hit.distance, 5.5f, 1e-3f);
   // Inside one per-frame hook a move is picked up after an explicit sync.
-  wall->localPosition.z = 7;
+  wall->SetLocalPosition({wall->localPosition.x, wall->localPosition.y, 7});
   physics().SyncTransforms();
   ASSERT_TRUE(physics().Raycast({0, 1, 0}, {0, 0, 1}, hit));
   EXPECT_NEAR(hit.distance, 6.5f, 1e-3f);
   // A scaled and rotated parent moves its child's collider too.
   GameObject* shelf = Engine::Get().Find("Shelf");
-  shelf->localScale = {1, 1, 2};
+  shelf->SetLocalScale({1, 1, 2});
   wall->SetActive(false);
   testing::Frames(1);
   ASSERT_TRUE(physics().Raycast({0, 1, 0}, {0, 0, 1}, hit));
@@ -155,7 +155,7 @@ TEST_F(PhysicsRaycastTest, TheHighlightRayIsThePhysicsRay) {
 TEST_F(PhysicsRaycastTest, FarCoordinatesWork) {
   const glm::vec3 far{-5144.0f, -1.94f, -13435.0f};
   GameObject* parked = Box("Parked", far, {2, 2, 2}, kShelf);
-  parked->AddComponent<SphereCollider>()->radius = 0.5f;
+  parked->AddComponent<SphereCollider>()->SetRadius(0.5f);
   testing::Frames(2);
   RaycastHit hit;
   ASSERT_TRUE(physics().Raycast(far + glm::vec3(0, 10, 0), {0, -1, 0}, hit, 100, 1u << kShelf));

@@ -12,11 +12,11 @@ namespace eng::testing {
 inline GameObject* Box(const char* name, glm::vec3 pos, glm::vec3 size, int layer = 0, bool trigger = false,
                        GameObject* parent = nullptr) {
   GameObject* g = Engine::Get().CreateObject(name, parent);
-  g->localPosition = pos;
-  g->layer = layer;
+  g->SetLocalPosition(pos);
+  g->SetLayer(layer);
   auto* b = g->AddComponent<BoxCollider>();
-  b->size = size;
-  b->isTrigger = trigger;
+  b->SetSize(size);
+  b->SetTrigger(trigger);
   return g;
 }
 

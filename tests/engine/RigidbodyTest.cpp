@@ -57,7 +57,7 @@ TEST_F(RigidbodyTest, KinematicFollowsItsTransformAndDynamicStartsAtRest) {
   GameObject* g = rb->gameObject();
   EXPECT_FLOAT_EQ(g->localPosition.y, 3.0f);
   EXPECT_EQ(rb->velocity(), glm::vec3(0.0f));
-  g->localPosition = {2, 1, 0};  // carried
+  g->SetLocalPosition({2, 1, 0});  // carried
   Frames(1);
   RaycastHit hit;
   ASSERT_TRUE(PhysicsWorld::Get().Raycast({2, 5, 0}, {0, -1, 0}, hit));
@@ -74,7 +74,7 @@ TEST_F(RigidbodyTest, SettingTheTransformTeleports) {
   Rigidbody* rb = Crate("Crate", {0, 5, 0});
   Frames(20);
   GameObject* g = rb->gameObject();
-  g->localPosition = {4, 2, 4};
+  g->SetLocalPosition({4, 2, 4});
   Frames(1);
   EXPECT_NEAR(g->localPosition.x, 4.0f, 1e-3f);
   EXPECT_LT(g->localPosition.y, 2.0f);
@@ -113,9 +113,9 @@ TEST_F(RigidbodyTest, ASleepingPileStillHearsStaysAndNewContacts) {
   ASSERT_TRUE(high->IsSleeping());
   EXPECT_EQ(lowLog->Count("hit:High"), 1);
   EXPECT_EQ(zoneLog->Count("enter:High"), 1);
-  high->gameObject()->localPosition = {3, 0.25f, 3};  // off the pile and out of the volume
+  high->gameObject()->SetLocalPosition({3, 0.25f, 3});  // off the pile and out of the volume
   Frames(120);
-  high->gameObject()->localPosition = {0.05f, 0.76f, 0};  // back on top
+  high->gameObject()->SetLocalPosition({0.05f, 0.76f, 0});  // back on top
   Frames(120);
   EXPECT_EQ(lowLog->Count("hit:High"), 2);
   EXPECT_EQ(zoneLog->Changes(), (std::vector<std::string>{"enter:Low", "enter:High", "exit:High", "enter:High"}));

@@ -130,7 +130,7 @@ TEST(Template, FieldsWrittenOnTheTemplateAreInTheCopyAndSurviveASceneLoad) {
   tmpl->AddComponent<Shelf>();
   tmpl->GetComponent<Shelf>()->price = 7;
   tmpl->GetComponent<Shelf>()->label = "Cola";
-  tmpl->localScale = glm::vec3(2.0f);
+  tmpl->SetLocalScale(glm::vec3(2.0f));
 
   eng::GameObject* a = E().Instantiate(tmpl);
   EXPECT_EQ(a->GetComponent<Shelf>()->price, 7);
@@ -171,7 +171,7 @@ TEST(Template, CopyRunsCreationHooksBeforeReturningTemplateNone) {
 TEST(Template, CopyAtAPoseIsPlacedBeforeItsHooksAndUnderAParentKeepsItsLocalPose) {
   FreshEngine();
   eng::GameObject* tmpl = E().CreateTemplate("T");
-  tmpl->localPosition = {1, 2, 3};
+  tmpl->SetLocalPosition({1, 2, 3});
   tmpl->AddComponent<PoseReader>();
 
   eng::GameObject* placed = E().Instantiate(tmpl, {10, 0, 5}, eng::QuatFromEuler({0, 90, 0}));
@@ -180,7 +180,7 @@ TEST(Template, CopyAtAPoseIsPlacedBeforeItsHooksAndUnderAParentKeepsItsLocalPose
   EXPECT_EQ(tmpl->localPosition, glm::vec3(1, 2, 3));  // the template keeps its own pose
 
   eng::GameObject* parent = E().CreateObject("Parent");
-  parent->localPosition = {100, 0, 0};
+  parent->SetLocalPosition({100, 0, 0});
   eng::GameObject* under = E().Instantiate(tmpl, parent);
   EXPECT_EQ(under->parent().get(), parent);
   EXPECT_EQ(under->localPosition, glm::vec3(1, 2, 3));
@@ -196,7 +196,7 @@ TEST(Template, CopyAtAPoseLeavesTheTemplateAloneDuringItsHooks) {
       seenTemplate = t->localPosition;
       if (Armed()) {
         Armed() = false;
-        t->localPosition = {7, 7, 7};
+        t->SetLocalPosition({7, 7, 7});
         sibling = E().Instantiate(t)->position();
       }
     }
@@ -208,7 +208,7 @@ TEST(Template, CopyAtAPoseLeavesTheTemplateAloneDuringItsHooks) {
   };
   FreshEngine();
   eng::GameObject* tmpl = E().CreateTemplate("T");
-  tmpl->localPosition = {1, 2, 3};
+  tmpl->SetLocalPosition({1, 2, 3});
   tmpl->AddComponent<Spawner>();
   Spawner::Armed() = true;
   eng::GameObject* placed = E().Instantiate(tmpl, {10, 0, 5}, glm::quat(1, 0, 0, 0));

@@ -33,17 +33,17 @@ using Seq = std::vector<std::string>;
 
 TEST_F(TriggerTest, EnterOnceStayEveryStepExitOnLeave) {
   EXPECT_TRUE(zoneLog->events.empty());
-  mover->localPosition = {0.5f, 0, 0};  // teleported inside
+  mover->SetLocalPosition({0.5f, 0, 0});  // teleported inside
   Frames(30);                           // 0.5 s: 25 fixed steps
   EXPECT_EQ(zoneLog->Count("enter:Mover"), 1);
   EXPECT_EQ(zoneLog->Count("stay:Mover"), 24);
   EXPECT_EQ(moverLog->Count("enter:Zone"), 1);
   EXPECT_EQ(moverLog->Count("stay:Zone"), 24);
-  mover->localPosition = {0.9f, 0, 0};  // still touching
+  mover->SetLocalPosition({0.9f, 0, 0});  // still touching
   Frames(3);
-  mover->localPosition = {5, 0, 0};
+  mover->SetLocalPosition({5, 0, 0});
   Frames(3);
-  mover->localPosition = {0, 0, 0};
+  mover->SetLocalPosition({0, 0, 0});
   Frames(3);
   EXPECT_EQ(zoneLog->Changes(), (Seq{"enter:Mover", "exit:Mover", "enter:Mover"}));
   EXPECT_EQ(moverLog->Changes(), (Seq{"enter:Zone", "exit:Zone", "enter:Zone"}));
@@ -51,22 +51,22 @@ TEST_F(TriggerTest, EnterOnceStayEveryStepExitOnLeave) {
 
 // Once both have rested together, a move or a new size of either one is still seen.
 TEST_F(TriggerTest, AfterRestingTogetherAMoveOrANewSizeOfEitherIsSeen) {
-  mover->localPosition = {0.5f, 0, 0};
+  mover->SetLocalPosition({0.5f, 0, 0});
   Frames(30);
-  zone->localPosition = {10, 0, 0};  // the volume leaves
+  zone->SetLocalPosition({10, 0, 0});  // the volume leaves
   Frames(3);
-  zone->localPosition = {0, 0, 0};
+  zone->SetLocalPosition({0, 0, 0});
   Frames(30);
-  mover->localPosition = {1.3f, 0, 0};  // just outside
+  mover->SetLocalPosition({1.3f, 0, 0});  // just outside
   Frames(30);
-  mover->GetComponent<BoxCollider>()->size = {1, 1, 1};  // grown into the volume where it rests
+  mover->GetComponent<BoxCollider>()->SetSize({1, 1, 1});  // grown into the volume where it rests
   Frames(3);
   EXPECT_EQ(zoneLog->Changes(), (Seq{"enter:Mover", "exit:Mover", "enter:Mover", "exit:Mover", "enter:Mover"}));
 }
 
 TEST_F(TriggerTest, AStayReachesWhicheverSideListens) {
   Box("Quiet", {0, 0, 10}, {2, 2, 2}, 0, true);  // a volume nobody on its object listens to
-  mover->localPosition = {0, 0, 10};
+  mover->SetLocalPosition({0, 0, 10});
   Frames(30);
   EXPECT_EQ(moverLog->Count("enter:Quiet"), 1);
   EXPECT_EQ(moverLog->Count("stay:Quiet"), 24);
@@ -74,15 +74,15 @@ TEST_F(TriggerTest, AStayReachesWhicheverSideListens) {
 
 TEST_F(TriggerTest, NarrowPhaseDecidesNotBounds) {
   // A rotated thin slab whose bounds cover the zone's corner but whose shape does not.
-  mover->localPosition = {1.6f, 1.6f, 0};
-  mover->localRotation = glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 0, 1));
-  mover->GetComponent<BoxCollider>()->size = {0.1f, 1.2f, 0.5f};
+  mover->SetLocalPosition({1.6f, 1.6f, 0});
+  mover->SetLocalRotation(glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 0, 1)));
+  mover->GetComponent<BoxCollider>()->SetSize({0.1f, 1.2f, 0.5f});
   Frames(6);
   EXPECT_TRUE(zoneLog->events.empty());
 }
 
 TEST_F(TriggerTest, DisableAndDestroyDeliverExit) {
-  mover->localPosition = {0, 0, 0};
+  mover->SetLocalPosition({0, 0, 0});
   Frames(3);
   auto* box = mover->GetComponent<BoxCollider>();
   box->SetEnabled(false);
@@ -122,8 +122,8 @@ TEST_F(TriggerTest, ACallbackMayDestroyObjects) {
   second->AddComponent<EventLog>()->sink = &secondHeard;
   crusher->bystander = second;
   ObjRef moverRef(mover);
-  mover->localPosition = {0, 0, 0};
-  second->localPosition = {0.2f, 0, 0};
+  mover->SetLocalPosition({0, 0, 0});
+  second->SetLocalPosition({0.2f, 0, 0});
   Frames(4);
   // One entry crushes both; the second's own callbacks never run once it is destroyed.
   EXPECT_EQ(crusher->enters, 1);
@@ -142,7 +142,7 @@ TEST_F(TriggerTest, AFastTweenDoesNotTunnelAThinVolume) {
   Frames(10);
   EXPECT_EQ(slabLog->Changes(), (Seq{"enter:Pellet", "exit:Pellet"}));
   // A teleport across it is not a pass.
-  pellet->localPosition = {0, 0, 5};
+  pellet->SetLocalPosition({0, 0, 5});
   Frames(10);
   EXPECT_EQ(slabLog->Count("enter:Pellet"), 1);
   // A trigger tweened fast across a box is caught the same way.
@@ -158,11 +158,11 @@ TEST_F(TriggerTest, AFastTweenDoesNotTunnelAThinVolume) {
 TEST_F(TriggerTest, TheCharacterCapsuleEntersAVolume) {
   Box("Floor", {0, -1.5f, 0}, {40, 1, 40});
   GameObject* player = Engine::Get().CreateObject("Player");
-  player->localPosition = {-4, -0.5f, 0};
+  player->SetLocalPosition({-4, -0.5f, 0});
   auto* cc = player->AddComponent<CharacterController>();
-  cc->height = 1.8f;
-  cc->radius = 0.3f;
-  cc->center = {0, 0.9f, 0};
+  cc->SetHeight(1.8f);
+  cc->SetRadius(0.3f);
+  cc->SetCenter({0, 0.9f, 0});
   auto* playerLog = player->AddComponent<EventLog>();
   for (int i = 0; i < 90; ++i) {
     cc->Move(glm::vec3(3.0f, -1.0f, 0.0f) / 60.0f);
@@ -175,7 +175,7 @@ TEST_F(TriggerTest, TheCharacterCapsuleEntersAVolume) {
 
 TEST_F(TriggerTest, ACopyMadeInsideAVolumeEnters) {
   GameObject* tmpl = Engine::Get().CreateTemplate("Ghost");
-  tmpl->AddComponent<BoxCollider>()->size = {0.4f, 0.4f, 0.4f};
+  tmpl->AddComponent<BoxCollider>()->SetSize({0.4f, 0.4f, 0.4f});
   Frames(3);
   EXPECT_TRUE(zoneLog->events.empty());  // templates are not in the world
   GameObject* copy = Engine::Get().Instantiate(tmpl, {0.3f, 0, 0}, glm::quat(1, 0, 0, 0));
@@ -186,12 +186,12 @@ TEST_F(TriggerTest, ACopyMadeInsideAVolumeEnters) {
 
 TEST_F(TriggerTest, ABodyHearsItsChildCollidersAndLayersFilter) {
   GameObject* crate = Engine::Get().CreateObject("Crate");
-  crate->localPosition = {-5, 0, 0};
+  crate->SetLocalPosition({-5, 0, 0});
   auto* rb = crate->AddComponent<Rigidbody>();
   rb->SetKinematic(true);
   auto* crateLog = crate->AddComponent<EventLog>();
   Box("Handle", {0, 0, 0}, {0.3f, 0.3f, 0.3f}, 4, false, crate);
-  crate->localPosition = {0, 0, 0};
+  crate->SetLocalPosition({0, 0, 0});
   Frames(3);
   EXPECT_EQ(crateLog->Count("enter:Zone"), 1);
   EXPECT_EQ(zoneLog->Count("enter:Handle"), 1);
@@ -200,7 +200,7 @@ TEST_F(TriggerTest, ABodyHearsItsChildCollidersAndLayersFilter) {
   Frames(3);
   EXPECT_EQ(zoneLog->Count("exit:Handle"), 1);
   EXPECT_TRUE(PhysicsWorld::Get().GetIgnoreLayerCollision(4, 0));
-  mover->localPosition = {0, 0, 0};  // layer 0 still meets layer 0
+  mover->SetLocalPosition({0, 0, 0});  // layer 0 still meets layer 0
   Frames(3);
   EXPECT_EQ(zoneLog->Count("enter:Mover"), 1);
 }

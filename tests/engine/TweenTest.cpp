@@ -20,7 +20,7 @@ bool Near(glm::vec3 a, glm::vec3 b, float eps = 1e-3f) { return glm::all(glm::ep
 // Writes its object's position every frame, as game code that follows something does.
 class Writer : public eng::Behaviour<Writer> {
  public:
-  void Update() override { gameObject()->localPosition = glm::vec3(9.0f); }
+  void Update() override { gameObject()->SetLocalPosition(glm::vec3(9.0f)); }
 };
 
 class Killer : public eng::Behaviour<Killer> {
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Tween, MoveIsInTheWorldLocalMoveUnderTheParent) {
   FreshEngine();
   eng::GameObject* parent = E().CreateObject("Parent");
-  parent->localPosition = {10, 0, 0};
+  parent->SetLocalPosition({10, 0, 0});
   parent->SetLocalEulerAngles({0, 90, 0});
   eng::GameObject* a = E().CreateObject("A", parent);
   eng::GameObject* b = E().CreateObject("B", parent);
@@ -165,7 +165,7 @@ TEST(Tween, DelayHoldsTheStartAndItsStartValueIsTakenThen) {
   eng::GameObject* g = E().CreateObject("Box");
   Tweens::LocalMove(g, {4, 0, 0}, 0.25f).SetEase(eng::Ease::Linear).SetDelay(0.25f);
   RunFrames(10);
-  g->localPosition = {2, 0, 0};  // moved by someone else during the delay
+  g->SetLocalPosition({2, 0, 0});  // moved by someone else during the delay
   RunFrames(5);
   EXPECT_EQ(g->localPosition, glm::vec3(2, 0, 0));
   RunFrames(8);

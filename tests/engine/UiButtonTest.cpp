@@ -111,7 +111,7 @@ TEST_F(UiButtonTest, PressesThatMustNotReachTheButton) {
       {"hidden object", [](Button* b, GameObject*) { b->gameObject()->SetActive(false); }, "hidden"},
       {"hidden parent", [](Button* b, GameObject*) { b->gameObject()->parent()->SetActive(false); }, "hidden"},
       {"switched off", [](Button* b, GameObject*) { b->SetEnabled(false); }, "hidden"},
-      {"scaled to nothing", [](Button* b, GameObject*) { b->gameObject()->localScale = {0, 0, 1}; }, "hidden"},
+      {"scaled to nothing", [](Button* b, GameObject*) { b->gameObject()->SetLocalScale({0, 0, 1}); }, "hidden"},
       {"not interactable", [](Button* b, GameObject*) { b->interactable = false; }, "not interactable"},
       {"full-screen blocker on top",
        [](Button*, GameObject* root) { Engine::Get().CreateObject("Blocker", root)->AddComponent<eng::InputBlocker>(); },
@@ -219,10 +219,10 @@ TEST_F(UiButtonTest, RectsFollowAnchorsPivotAndScales) {
   auto* irt = icon->AddComponent<eng::RectTransform>();
   irt->Place({0.0f, 0.0f}, {50, 50}, {100, 40});  // centre 50, 50 in from the bar's corner
   EXPECT_EQ(irt->ScreenRect(), (eng::Rect{20, 910, 100, 40}));
-  icon->localScale = {2, 0.5f, 1};  // about the pivot
+  icon->SetLocalScale({2, 0.5f, 1});  // about the pivot
   EXPECT_EQ(irt->ScreenRect(), (eng::Rect{-30, 920, 200, 20}));
-  icon->localScale = {1, 1, 1};
-  panel->localScale = {0.5f, 0.5f, 1};  // the bar shrinks to its pivot, the icon with it
+  icon->SetLocalScale({1, 1, 1});
+  panel->SetLocalScale({0.5f, 0.5f, 1});  // the bar shrinks to its pivot, the icon with it
   EXPECT_EQ(prt->ScreenRect(), (eng::Rect{490, 980, 940, 100}));
   EXPECT_EQ(irt->ScreenRect(), (eng::Rect{490 + 25 - 25, 980 + 25 - 10, 50, 20}));
   // An element without placement fills its parent.

@@ -28,8 +28,8 @@ class DrawListTest : public ::testing::Test {
 
   eng::MeshRenderer* Add(Primitive p, glm::vec3 at, float alpha = 1.0f, glm::vec3 scale = glm::vec3(1.0f)) {
     eng::GameObject* g = eng::Engine::Get().CreateObject("Part");
-    g->localPosition = at;
-    g->localScale = scale;
+    g->SetLocalPosition(at);
+    g->SetLocalScale(scale);
     return g->AddComponent<eng::MeshRenderer>(p, eng::Color{0.5f, 0.5f, 0.5f, alpha});
   }
 
@@ -127,8 +127,8 @@ TEST_F(DrawListTest, TransparentPartsGoFarToNearWhateverTheirMesh) {
 
 TEST_F(DrawListTest, InstanceCarriesColourHighlightAndNormalMatrix) {
   eng::GameObject* box = eng::Engine::Get().CreateObject("Box");
-  box->localPosition = {0, 0, 5};
-  box->localScale = {2, 1, 1};
+  box->SetLocalPosition({0, 0, 5});
+  box->SetLocalScale({2, 1, 1});
   auto* hl = box->AddComponent<eng::HighlightEffect>();
   eng::GameObject* wall = eng::Engine::Get().CreateObject("Wall", box->self());
   wall->AddComponent<eng::MeshRenderer>(Primitive::Box, eng::Color{0.2f, 0.4f, 0.6f, 1.0f});
@@ -153,7 +153,7 @@ TEST_F(DrawListTest, WhatAShutEnclosureHoldsIsLeftOut) {
   };
   const std::vector<Case> cases = {
       {"shut", [](eng::Enclosure&, eng::GameObject&) {}, 2},
-      {"lid ajar", [](eng::Enclosure&, eng::GameObject& lid) { lid.localRotation = glm::angleAxis(0.05f, glm::vec3(1, 0, 0)); }, 5},
+      {"lid ajar", [](eng::Enclosure&, eng::GameObject& lid) { lid.SetLocalRotation(glm::angleAxis(0.05f, glm::vec3(1, 0, 0))); }, 5},
       {"lid hidden", [](eng::Enclosure&, eng::GameObject& lid) { lid.SetActive(false); }, 4},
       {"container switched off", [](eng::Enclosure& e, eng::GameObject&) { e.SetEnabled(false); }, 5},
   };
@@ -183,9 +183,9 @@ TEST_F(DrawListTest, PassIsTheSameOnlyWhenEveryDrawIs) {
   Add(Primitive::Box, {1, 0, 5});
   const Pass before = Build(PassKind::Shadow);
   EXPECT_TRUE(Build(PassKind::Shadow).SameAs(before));
-  box->gameObject()->localPosition.x += 0.001f;
+  box->gameObject()->SetLocalPosition(box->gameObject()->localPosition + glm::vec3(0.001f, 0, 0));
   EXPECT_FALSE(Build(PassKind::Shadow).SameAs(before));
-  box->gameObject()->localPosition.x -= 0.001f;
+  box->gameObject()->SetLocalPosition(box->gameObject()->localPosition - glm::vec3(0.001f, 0, 0));
   ASSERT_TRUE(Build(PassKind::Shadow).SameAs(before));
   box->primitive = Primitive::Sphere;  // same matrices, another mesh
   EXPECT_FALSE(Build(PassKind::Shadow).SameAs(before));

@@ -30,9 +30,9 @@ class DropGhost : public ::testing::Test {
   // Something the ghost may touch, on the layer the look-ray passes through.
   eng::GameObject* Obstacle(const std::string& name, glm::vec3 offset = {0.0f, 0.2f, 0.0f}) {
     eng::GameObject* o = eng::E().CreateObject(name);
-    o->layer = Raycasting::kIgnoreRaycast;
+    o->SetLayer(Raycasting::kIgnoreRaycast);
     o->SetPosition(spot + offset);
-    o->AddComponent<eng::BoxCollider>()->size = glm::vec3(0.3f);
+    o->AddComponent<eng::BoxCollider>()->SetSize(glm::vec3(0.3f));
     return o;
   }
   bool Pressable() const { return g->dropButton->interactable; }
@@ -90,7 +90,7 @@ TEST_F(DropGhost, AContactDestroyedOrSwitchedOffLeavesTheSet) {
 TEST_F(DropGhost, OverAWallOrOverNothingItHidesAndTheDropIsRefused) {
   eng::GameObject* wall = eng::E().CreateObject("TestWall");
   wall->SetPosition({0.0f, 1.65f, 0.5f});
-  wall->AddComponent<eng::BoxCollider>()->size = {2.0f, 2.0f, 0.1f};
+  wall->AddComponent<eng::BoxCollider>()->SetSize({2.0f, 2.0f, 0.1f});
   ASSERT_TRUE(h.Aim("TestWall")) << h.error;
   h.Frames(2);
   EXPECT_FALSE(Pressable());

@@ -69,13 +69,13 @@ class HeadMotionEffectTest : public HeadMotionTest {
     HeadMotionTest::SetUp();
     body = eng::E().CreateObject("Body");
     cam = eng::E().CreateObject("Camera", body);
-    cam->localPosition = rest;
+    cam->SetLocalPosition(rest);
     fx = cam->AddComponent<eng::HeadMotionEffect>();
   }
   // Frames with the body moving forward at speed (units per second).
   void Run(int frames, float speed) {
     for (int i = 0; i < frames; ++i) {
-      body->localPosition.z += speed * kDt;
+      body->SetLocalPosition(body->localPosition + glm::vec3(0.0f, 0.0f, speed * kDt));
       eng::E().Frame(kDt);
       maxDev = std::max(maxDev, glm::length(cam->localPosition - rest - fx->poseOffset()));
     }

@@ -63,9 +63,9 @@ class LookRay : public ::testing::Test {
   // A 0.6 m cube on a layer, at eye height `ahead` metres in front of the player's start.
   Fake* Target(const std::string& name, int layer, glm::vec3 pos, bool withFake = true) {
     eng::GameObject* o = eng::E().CreateObject(name);
-    o->layer = layer;
+    o->SetLayer(layer);
     o->SetPosition(pos);
-    o->AddComponent<eng::BoxCollider>()->size = glm::vec3(0.6f);
+    o->AddComponent<eng::BoxCollider>()->SetSize(glm::vec3(0.6f));
     Fake* f = withFake ? o->AddComponent<Fake>() : nullptr;
     if (f && layer == Raycasting::kShelfBar) {
       eng::GameObject* fp = eng::E().CreateObject(name + "FillPrompt", o);

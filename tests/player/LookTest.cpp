@@ -22,7 +22,7 @@ class LookTest : public FreshEngineTest {
     eng::Engine::RegisterScene("LookTest", [=] {
       eng::GameObject* b = eng::E().CreateObject("Body");
       eng::GameObject* c = eng::E().CreateObject("Camera", b);
-      c->localPosition = {0.0f, 0.7f, 0.0f};
+      c->SetLocalPosition({0.0f, 0.7f, 0.0f});
       auto* l = c->AddComponent<FPK_CameraController>();
       l->b_RotatesPlayer = rotatesPlayer;
       l->t_Player = b;
@@ -134,9 +134,9 @@ class MouseLookTest : public LookTest {
   MouseLook* Build(glm::vec3 startEuler, glm::quat parentRotation = {1, 0, 0, 0}) {
     eng::Engine::RegisterScene("MouseLookTest", [=] {
       eng::GameObject* rig = eng::E().CreateObject("Rig");
-      rig->localRotation = parentRotation;
+      rig->SetLocalRotation(parentRotation);
       eng::GameObject* c = eng::E().CreateObject("CashierCamera", rig);
-      c->localRotation = eng::QuatFromEuler(startEuler);
+      c->SetLocalRotation(eng::QuatFromEuler(startEuler));
       c->AddComponent<MouseLook>();
     });
     eng::E().LoadSceneNow("MouseLookTest");

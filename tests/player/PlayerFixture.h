@@ -48,22 +48,22 @@ inline void BuildPlayerScene(const PlayerSettings& ps) {
   auto* globals = e.CreateObject("Globals")->AddComponent<GlobalVariables>();
 
   eng::GameObject* floor = e.CreateObject("Floor");
-  floor->localPosition = {0.0f, -0.5f, 0.0f};
-  floor->AddComponent<eng::BoxCollider>()->size = {200.0f, 1.0f, 200.0f};
+  floor->SetLocalPosition({0.0f, -0.5f, 0.0f});
+  floor->AddComponent<eng::BoxCollider>()->SetSize({200.0f, 1.0f, 200.0f});
   if (ps.wall) {
     eng::GameObject* wall = e.CreateObject("Wall");
-    wall->localPosition = {0.0f, 1.5f, 3.5f};
-    wall->AddComponent<eng::BoxCollider>()->size = {20.0f, 3.0f, 1.0f};
+    wall->SetLocalPosition({0.0f, 1.5f, 3.5f});
+    wall->AddComponent<eng::BoxCollider>()->SetSize({20.0f, 3.0f, 1.0f});
   }
 
   eng::GameObject* player = e.CreateObject("Player");
   player->tag = "Player";
   auto* cc = player->AddComponent<eng::CharacterController>();
-  cc->height = 1.8f;
-  cc->radius = 0.35f;
-  cc->center = {0.0f, 0.9f, 0.0f};
+  cc->SetHeight(1.8f);
+  cc->SetRadius(0.35f);
+  cc->SetCenter({0.0f, 0.9f, 0.0f});
   eng::GameObject* cam = e.CreateObject("PlayerCamera", player);
-  cam->localPosition = {0.0f, 1.65f, 0.0f};
+  cam->SetLocalPosition({0.0f, 1.65f, 0.0f});
   auto* look = cam->AddComponent<FPK_CameraController>();
   look->b_RotatesPlayer = true;
   look->t_Player = player;

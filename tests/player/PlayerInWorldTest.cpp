@@ -118,7 +118,7 @@ TEST_F(PlayerInWorld, StandingUpUnderSomethingLowWaitsForTheRoom) {
   ASSERT_LT(Top(), 1.2f);
   eng::GameObject* shelf = eng::E().CreateObject("LowShelf");
   shelf->SetPosition({0.0f, 1.4f, -3.75f});  // underside at 1.3, reaching into the back wall
-  shelf->AddComponent<eng::BoxCollider>()->size = {3.0f, 0.2f, 2.5f};
+  shelf->AddComponent<eng::BoxCollider>()->SetSize({3.0f, 0.2f, 2.5f});
 
   ASSERT_TRUE(h.Key(keys::kStand));
   h.Wait(1.0f);

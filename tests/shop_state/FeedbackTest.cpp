@@ -160,7 +160,7 @@ Pop MakePop(bool scaleBack, float wait, bool destroy) {
   eng::GameObject* g = eng::E().CreateObject("Popup", hud);
   g->AddComponent<eng::RectTransform>();
   g->SetActive(false);
-  g->localScale = glm::vec3(0.0f, 0.0f, 1.0f);
+  g->SetLocalScale(glm::vec3(0.0f, 0.0f, 1.0f));
   ScaleUp* s = g->AddComponent<ScaleUp>();
   s->targetScale = {1.0f, 1.0f};
   s->duration = 0.5f;

@@ -48,7 +48,7 @@ void RegisterShopWithTemplates(bool spawnPoints) {
       if (!eng::E().FindTemplate(name)) {
         eng::GameObject* t = eng::E().CreateTemplate(name);
         t->AddComponent<SavedThing>();
-        t->localPosition = {7.0f, 0.5f, 7.0f};
+        t->SetLocalPosition({7.0f, 0.5f, 7.0f});
         if (std::string(name) == "StockBox") t->SetEulerAngles({0.0f, 90.0f, 0.0f});
       }
     content::BuildMainShopScene();

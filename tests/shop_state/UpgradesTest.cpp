@@ -109,7 +109,7 @@ const glm::vec3 kBackRoom{0.0f, 0.0f, -9.0f};
 bool WalksTo(Harness& h, const glm::vec3& goal) {
   h.Wait(1.0f);  // a changed wall rebuilds the nav mesh within 0.5 s
   eng::GameObject* g = eng::E().CreateObject("Walker");
-  g->localPosition = {2.0f, 0.0f, 0.0f};
+  g->SetLocalPosition({2.0f, 0.0f, 0.0f});
   auto* agent = g->AddComponent<eng::NavMeshAgent>();
   h.Frames(1);
   agent->SetDestination(goal);

@@ -221,7 +221,7 @@ TEST_F(CarryFixture, ABoxLostInAFallIsPutBackAtOnce) {
 TEST_F(CarryFixture, ABoxThatNeverStopsCountsAsLandedAndRestedAfterItsCaps) {
   DropAt({0.5f, 0.0f, 0.5f});
   h.Wait(0.75f);
-  box->rigidbody->useGravity = false;
+  box->rigidbody->SetUseGravity(false);
   box->gameObject()->SetPosition({0.5f, 2.0f, 0.5f});
   box->rigidbody->SetVelocity({0.0f, 1.0f, 0.0f});
   h.Wait(4.0f);  // 4.05 s since the watcher came on
@@ -240,8 +240,8 @@ TEST_F(CarryFixture, LandingRayLooksPastTheBoxsOwnItems) {
   ASSERT_NE(model, nullptr);
   // Right under the box's centre (the model is scaled 0.4, one column off the middle).
   auto* solid = model->AddComponent<eng::BoxCollider>();
-  solid->size = {0.5f, 0.1f, 0.5f};
-  solid->center = {0.07f / 0.4f, -0.1f, 0.0f};
+  solid->SetSize({0.5f, 0.1f, 0.5f});
+  solid->SetCenter({0.07f / 0.4f, -0.1f, 0.0f});
   PickUpByHand();
   AimAndSettle({0.5f, 0.0f, 0.5f});
   ASSERT_TRUE(h.Press("dropButton")) << h.error;

@@ -120,9 +120,9 @@ TEST(BoxDisposal, AColliderOnAPartOfTheBoxDisposesTheWholeBox) {
   const std::string id = box->UniqueID;
   ASSERT_EQ(SlotKeys(id).size(), 2u);
   eng::GameObject* part = eng::E().CreateObject("Handle", box->gameObject()->self());
-  part->layer = BoxDataHolder::kLayer;
+  part->SetLayer(BoxDataHolder::kLayer);
   auto* partCollider = part->AddComponent<eng::BoxCollider>();
-  partCollider->size = {0.1f, 0.1f, 0.1f};
+  partCollider->SetSize({0.1f, 0.1f, 0.1f});
 
   box->droppedByPlayer = true;
   Zone()->OnTriggerEnter(*partCollider);

@@ -16,7 +16,7 @@ constexpr glm::vec3 kCell{0.5f, 0.0f, 0.5f};  // the cell of (0.3, 0, 0.2) on th
 eng::GameObject* Blocker(const glm::vec3& at) {
   eng::GameObject* b = eng::E().CreateObject("Blocker");
   b->SetPosition(at + glm::vec3(0.0f, 0.5f, 0.0f));
-  b->AddComponent<eng::BoxCollider>()->size = {0.3f, 1.0f, 0.3f};
+  b->AddComponent<eng::BoxCollider>()->SetSize({0.3f, 1.0f, 0.3f});
   return b;
 }
 

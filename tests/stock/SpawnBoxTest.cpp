@@ -167,7 +167,7 @@ TEST(SpawnBoxPlacement, TheClassIsToldByNameAndFallsBackToTheComponentPresent) {
     for (const std::string& k : c.kinds) Spawner().fixtureKinds.push_back(TestKind(k, &log));
     eng::GameObject* fixture = MakeTemplate(c.name, true);
     eng::GameObject* ghost = MakeTemplate("Ghost", false);
-    ghost->localPosition = {1.5f, 0.0f, -2.5f};
+    ghost->SetLocalPosition({1.5f, 0.0f, -2.5f});
     auto button = eng::E().CreateObject("Place")->AddComponent<eng::Button>();
     Hub().PlaceItemButton = button;
     Spawner().SpawnGhost(ghost);

@@ -50,7 +50,7 @@ TEST_F(CameraTest, DestroyedCameraIsNotChosen) {
 // Positive yaw turns toward +X, positive pitch looks down; +X must land right, +Y up.
 TEST_F(CameraTest, ViewportPointFollowsTheWorldAxes) {
   Camera* c = Add("Eye", 0);
-  c->gameObject()->localPosition = {1.0f, 2.0f, 3.0f};
+  c->gameObject()->SetLocalPosition({1.0f, 2.0f, 3.0f});
   const float aspect = 16.0f / 9.0f;
   // Straight ahead along +Z: centre of the view at the distance.
   c->gameObject()->SetEulerAngles({0, 0, 0});
