@@ -32,6 +32,7 @@ void AnimationSystem::LateFrame() {
   const float dt = Engine::Get().time.deltaTime;
   Step(animators_, dt);
   Step(players_, dt);
+  std::erase_if(players_, [](const Ref<ClipPlayer>& r) { return !r || !r->isPlaying(); });
 }
 
 }  // namespace eng

@@ -1,6 +1,6 @@
 #pragma once
-// Advances every shown, switched-on animator and clip player once per frame, after tweens, by
-// the frame's game time.
+// Advances every shown, switched-on animator and playing clip player once per frame, after
+// tweens, by the frame's game time. A clip player is listed while it plays.
 #include <vector>
 
 #include "engine/core/Engine.h"

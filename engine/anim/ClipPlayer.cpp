@@ -29,14 +29,17 @@ bool ClipPlayer::Play(std::string_view name) {
   current_ = std::string(name);
   time_ = 0.0f;
   playing_ = true;
+  // Only playing clips are advanced: a shop full of closed boxes costs nothing a frame.
+  if (const GameObject* g = gameObject(); g && !g->IsTemplate()) Engine::Get().Get<AnimationSystem>().Register(this);
   return true;
 }
 
 void ClipPlayer::Stop() { playing_ = false; }
 
 void ClipPlayer::Advance(float dt) {
+  if (!playing_) return;
   const Clip* c = Find(current_);
-  if (!playing_ || !c) return;
+  if (!c) return;
   time_ += dt * speed / c->length;
   if (!c->loop && time_ >= 1.0f) {
     time_ = 1.0f;
@@ -46,6 +49,8 @@ void ClipPlayer::Advance(float dt) {
     if (GameObject* g = gameObject()) c->pose(*g, c->loop ? time_ - float(int(time_)) : time_);
 }
 
-void ClipPlayer::OnEnable() { Engine::Get().Get<AnimationSystem>().Register(this); }
+void ClipPlayer::OnEnable() {
+  if (playing_) Engine::Get().Get<AnimationSystem>().Register(this);
+}
 
 }  // namespace eng

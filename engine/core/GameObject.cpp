@@ -160,6 +160,7 @@ void GameObject::SetParent(ObjRef newParent, bool worldPositionStays) {
   if (np) np->children_.push_back(self());
   RefreshActive();
   MarkChanged();
+  if (!IsTemplate()) Engine::Get().world().StructureChanged();
   if (worldPositionStays) {
     SetPosition(wp);
     SetRotation(wr);

@@ -67,6 +67,7 @@ SlotId World::ReserveComponent() {
 }
 
 void World::SetComponent(SlotId id, Component* c) {
+  ++structureVersion_;
   if (id.index < components_.size() && components_[id.index].gen == id.gen) components_[id.index].ptr = c;
 }
 
@@ -77,6 +78,7 @@ Component* World::ComponentAt(SlotId id) const {
 }
 
 void World::FreeComponent(SlotId id) {
+  ++structureVersion_;
   if (id.index >= components_.size() || components_[id.index].gen != id.gen) return;
   components_[id.index] = {};
   freeComponents_.push_back(id.index);

@@ -35,6 +35,10 @@ class World {
   // changed ancestor: their subtrees hold every object whose world pose may have changed.
   void NoteChanged(SlotId id) { changed_.push_back(id); }
   std::vector<GameObject*> TakeChangedRoots();
+  // Counts components coming and going and objects changing parent: what a component can reach
+  // on its object and above it is as it was while this reads the same.
+  uint64_t structureVersion() const { return structureVersion_; }
+  void StructureChanged() { ++structureVersion_; }
 
  private:
   struct ObjSlot {
@@ -51,6 +55,7 @@ class World {
   std::vector<uint32_t> freeComponents_;
   std::vector<SlotId> objectOrder_;
   std::vector<SlotId> changed_;
+  uint64_t structureVersion_ = 1;
   size_t liveObjects_ = 0;
   size_t freedSinceCompact_ = 0;
 };

@@ -1,7 +1,10 @@
 // The fixed step: sweeps of fast movers, the Bullet step, trigger and contact bookkeeping and the
 // delivery of their events once Bullet is done.
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Tween.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorldImpl.h"
@@ -40,6 +43,14 @@ void SortUnique(std::vector<PairKey>& v) {
 
 void PhysicsWorld::Impl::Step(float dt) {
   SyncAll();
+  static bool dbg = getenv("PHYSDBG");
+  if (dbg) {
+    static int n = 0, ns = 0;
+    ++n;
+    if (Settled()) ++ns;
+    else if (n % 500 == 0) fprintf(stderr, "unsettled: settled=%d changes=%lu at=%lu exits=%zu awake=%d\n", settled, changes, settledAt, pendingExits.size(), AnyBodyAwake());
+    if (n % 5000 == 0) fprintf(stderr, "steps %d settled %d\n", n, ns);
+  }
   if (Settled()) {
     RepeatStays();
     needSync = true;
@@ -101,6 +112,7 @@ void PhysicsWorld::Impl::Step(float dt) {
 
   std::vector<PhysicsEvent> events = std::exchange(pendingExits, {});
   std::vector<PhysicsEvent> enters, stays;
+  const std::vector<uint8_t> heard = HeardPairs();
   size_t i = 0, j = 0;
   while (i < triggerPairs.size() || j < touching.size()) {
     if (j == touching.size() || (i < triggerPairs.size() && triggerPairs[i] < touching[j])) {
@@ -110,12 +122,13 @@ void PhysicsWorld::Impl::Step(float dt) {
       enters.push_back({EventType::Enter, RefOf(touching[j].a), RefOf(touching[j].b)});
       ++j;
     } else {
-      stays.push_back({EventType::Stay, RefOf(touching[j].a), RefOf(touching[j].b)});
+      if (heard[i]) stays.push_back({EventType::Stay, RefOf(touching[j].a), RefOf(touching[j].b)});
       ++i;
       ++j;
     }
   }
   triggerPairs = std::move(touching);
+  pairHeard.clear();
   events.insert(events.end(), enters.begin(), enters.end());
   events.insert(events.end(), stays.begin(), stays.end());
   if (!contactsAsBefore) GatherCollisions(events);
@@ -140,10 +153,25 @@ bool PhysicsWorld::Impl::AnyBodyAwake() const {
   return false;
 }
 
+const std::vector<uint8_t>& PhysicsWorld::Impl::HeardPairs() {
+  const uint64_t version = Engine::Get().world().structureVersion();
+  if (pairHeard.size() != triggerPairs.size() || pairHeardAt != version) {
+    pairHeard.assign(triggerPairs.size(), 0);
+    for (size_t i = 0; i < triggerPairs.size(); ++i) {
+      const Collider* a = RefOf(triggerPairs[i].a).get();
+      const Collider* b = RefOf(triggerPairs[i].b).get();
+      pairHeard[i] = (a && HearsStays(*a)) || (b && HearsStays(*b));
+    }
+    pairHeardAt = version;
+  }
+  return pairHeard;
+}
+
 void PhysicsWorld::Impl::RepeatStays() {
+  const std::vector<uint8_t>& heard = HeardPairs();
   std::vector<PhysicsEvent> stays;
-  stays.reserve(triggerPairs.size());
-  for (const PairKey& k : triggerPairs) stays.push_back({EventType::Stay, RefOf(k.a), RefOf(k.b)});
+  for (size_t i = 0; i < triggerPairs.size(); ++i)
+    if (heard[i]) stays.push_back({EventType::Stay, RefOf(triggerPairs[i].a), RefOf(triggerPairs[i].b)});
   Deliver(stays);
 }
 

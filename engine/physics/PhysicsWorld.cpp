@@ -1,3 +1,5 @@
+#include <cstdio>
+#include <cstdlib>
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
@@ -21,8 +23,10 @@ struct LayerFilter : btOverlapFilterCallback {
   const PhysicsWorld::Impl* world;
 };
 
-// A trigger volume and a fixture that both stayed where they were since the last step keep the
-// contacts Bullet found then: their narrow phase is skipped (the pair keeps its manifold).
+// Two objects that both stayed as they were since the last step (a sleeping body, a row neither
+// built, moved nor reshaped since) keep the contacts Bullet found then: their narrow phase is
+// skipped and the pair keeps its manifold. A pile of sleeping boxes on the floor costs nothing
+// while someone walks elsewhere.
 struct Dispatcher : btCollisionDispatcher {
   Dispatcher(btCollisionConfiguration* config, PhysicsWorld::Impl* w) : btCollisionDispatcher(config), world(w) {
     setNearCallback(&NearCallback);
@@ -38,7 +42,7 @@ struct Dispatcher : btCollisionDispatcher {
   static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
     const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-    if (pair.m_algorithm && static_cast<Dispatcher&>(d).world->UnchangedFixturePair(a, b)) return;
+    if (pair.m_algorithm && static_cast<Dispatcher&>(d).world->UnchangedPair(a, b)) return;
     defaultNearCallback(pair, d, info);
   }
   PhysicsWorld::Impl* world;
@@ -349,15 +353,18 @@ bool PhysicsWorld::Impl::Collides(const btCollisionObject* a, const btCollisionO
   return ra == Role::Dynamic || rb == Role::Dynamic;
 }
 
-bool PhysicsWorld::Impl::UnchangedFixturePair(const btCollisionObject* a, const btCollisionObject* b) const {
-  if (a->getUserIndex2() != 0 || b->getUserIndex2() != 0) return false;
-  const Entry& ea = entries[size_t(a->getUserIndex())];
-  const Entry& eb = entries[size_t(b->getUserIndex())];
-  if (ea.changedSinceStep || eb.changedSinceStep) return false;
-  return (ea.role == Role::Trigger && eb.role == Role::Static) || (ea.role == Role::Static && eb.role == Role::Trigger);
+bool PhysicsWorld::Impl::Unchanged(const btCollisionObject* o) const {
+  if (o->getUserIndex2() == 1) return !o->isActive();
+  return !entries[size_t(o->getUserIndex())].changedSinceStep;
+}
+
+bool PhysicsWorld::Impl::UnchangedPair(const btCollisionObject* a, const btCollisionObject* b) const {
+  return Unchanged(a) && Unchanged(b);
 }
 
 void PhysicsWorld::Impl::Changed(const btVector3& mn, const btVector3& mx) {
+  static bool dbg = getenv("PHYSDBG");
+  if (dbg && changes % 97 == 0) fprintf(stderr, "changed %.2f %.2f %.2f - %.2f %.2f %.2f\n", mn.x(), mn.y(), mn.z(), mx.x(), mx.y(), mx.z());
   changeLog.push_back({++changes, mn, mx});
   if (changeLog.size() > 64) changeLog.erase(changeLog.begin());
 }

@@ -131,7 +131,8 @@ struct PhysicsWorld::Impl {
   void GatherTriggers(std::vector<PairKey>& touching);
   void GatherCollisions(std::vector<PhysicsEvent>& events);
   void Deliver(const std::vector<PhysicsEvent>& events);
-  bool UnchangedFixturePair(const btCollisionObject* a, const btCollisionObject* b) const;
+  bool Unchanged(const btCollisionObject* o) const;
+  bool UnchangedPair(const btCollisionObject* a, const btCollisionObject* b) const;
   void Send(Collider& self, Collider& other, EventType type);
 
   std::unique_ptr<btDefaultCollisionConfiguration> config;
@@ -150,6 +151,11 @@ struct PhysicsWorld::Impl {
   std::vector<SlotId> carriers;  // objects marked by SetCarrier
 
   std::vector<PairKey> triggerPairs;    // sorted; (trigger, other)
+  // Per trigger pair: whether a stay said about it reaches a component that hears stays, as of
+  // the world's structure version (most pairs, a pile of boxes in a delivery area, reach none).
+  std::vector<uint8_t> pairHeard;
+  uint64_t pairHeardAt = 0;
+  const std::vector<uint8_t>& HeardPairs();
   std::vector<PairKey> contactPairs;    // sorted; (lower id, higher id)
   std::vector<PhysicsEvent> pendingExits;
   bool needSync = true;
