@@ -413,10 +413,10 @@ void Engine::Disable(Component& c) {
 
 void Engine::OnAttached(GameObject& obj, Component& c) {
   c.self_ = world_.ReserveComponent();
+  c.hooks_ = c.OverriddenHooks();
   world_.SetComponent(c.self_, &c);
   c.owner_ = obj.self();
   c.order_ = nextOrder_++;
-  c.hooks_ = c.OverriddenHooks();
   if (obj.IsTemplate()) return;
   if (building_) {
     pendingAwake_.push_back(c.self_);

@@ -67,7 +67,7 @@ SlotId World::ReserveComponent() {
 }
 
 void World::SetComponent(SlotId id, Component* c) {
-  ++structureVersion_;
+  if (c && c->Overrides(Component::kHookTriggerStay)) ++structureVersion_;
   if (id.index < components_.size() && components_[id.index].gen == id.gen) components_[id.index].ptr = c;
 }
 
@@ -78,8 +78,8 @@ Component* World::ComponentAt(SlotId id) const {
 }
 
 void World::FreeComponent(SlotId id) {
-  ++structureVersion_;
   if (id.index >= components_.size() || components_[id.index].gen != id.gen) return;
+  if (const Component* c = components_[id.index].ptr; c && c->Overrides(Component::kHookTriggerStay)) ++structureVersion_;
   components_[id.index] = {};
   freeComponents_.push_back(id.index);
 }

@@ -35,8 +35,9 @@ class World {
   // changed ancestor: their subtrees hold every object whose world pose may have changed.
   void NoteChanged(SlotId id) { changed_.push_back(id); }
   std::vector<GameObject*> TakeChangedRoots();
-  // Counts components coming and going and objects changing parent: what a component can reach
-  // on its object and above it is as it was while this reads the same.
+  // Counts stay listeners (components that override OnTriggerStay) and rigid bodies coming and
+  // going and objects changing parent: who hears a collider's stays is as it was while this
+  // reads the same.
   uint64_t structureVersion() const { return structureVersion_; }
   void StructureChanged() { ++structureVersion_; }
 

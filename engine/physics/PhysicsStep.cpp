@@ -1,8 +1,6 @@
 // The fixed step: sweeps of fast movers, the Bullet step, trigger and contact bookkeeping and the
 // delivery of their events once Bullet is done.
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Tween.h"
@@ -43,14 +41,6 @@ void SortUnique(std::vector<PairKey>& v) {
 
 void PhysicsWorld::Impl::Step(float dt) {
   SyncAll();
-  static bool dbg = getenv("PHYSDBG");
-  if (dbg) {
-    static int n = 0, ns = 0;
-    ++n;
-    if (Settled()) ++ns;
-    else if (n % 500 == 0) fprintf(stderr, "unsettled: settled=%d changes=%lu at=%lu exits=%zu awake=%d\n", settled, changes, settledAt, pendingExits.size(), AnyBodyAwake());
-    if (n % 5000 == 0) fprintf(stderr, "steps %d settled %d\n", n, ns);
-  }
   if (Settled()) {
     RepeatStays();
     needSync = true;
@@ -76,10 +66,11 @@ void PhysicsWorld::Impl::Step(float dt) {
     world->stepSimulation(dt, 0, dt);
   } else {
     const uint64_t churn = manifoldChurn;
-    world->performDiscreteCollisionDetection();
+    DetectChangedPairs();
     contactsAsBefore = churn == manifoldChurn;
   }
-  for (auto& en : entries) en.changedSinceStep = false;
+  for (int e : changedRows) entries[size_t(e)].changedSinceStep = false;
+  changedRows.clear();
 
   // Bodies write their motion back; colliders they carry on child objects follow.
   bool anyMoved = false;
@@ -113,6 +104,7 @@ void PhysicsWorld::Impl::Step(float dt) {
   std::vector<PhysicsEvent> events = std::exchange(pendingExits, {});
   std::vector<PhysicsEvent> enters, stays;
   const std::vector<uint8_t> heard = HeardPairs();
+  std::vector<uint8_t> heardNow(touching.size(), 0);  // a pair that stays keeps its answer
   size_t i = 0, j = 0;
   while (i < triggerPairs.size() || j < touching.size()) {
     if (j == touching.size() || (i < triggerPairs.size() && triggerPairs[i] < touching[j])) {
@@ -120,15 +112,19 @@ void PhysicsWorld::Impl::Step(float dt) {
       ++i;
     } else if (i == triggerPairs.size() || touching[j] < triggerPairs[i]) {
       enters.push_back({EventType::Enter, RefOf(touching[j].a), RefOf(touching[j].b)});
+      const Collider* a = enters.back().a.get();
+      const Collider* b = enters.back().b.get();
+      heardNow[j] = (a && HearsStays(*a)) || (b && HearsStays(*b));
       ++j;
     } else {
       if (heard[i]) stays.push_back({EventType::Stay, RefOf(touching[j].a), RefOf(touching[j].b)});
+      heardNow[j] = heard[i];
       ++i;
       ++j;
     }
   }
   triggerPairs = std::move(touching);
-  pairHeard.clear();
+  pairHeard = std::move(heardNow);
   events.insert(events.end(), enters.begin(), enters.end());
   events.insert(events.end(), stays.begin(), stays.end());
   if (!contactsAsBefore) GatherCollisions(events);
@@ -138,6 +134,38 @@ void PhysicsWorld::Impl::Step(float dt) {
   settledAt = changes;
   Deliver(events);
   needSync = true;
+}
+
+// Bullet's collision detection with every body asleep, over the pairs it would not skip: those of
+// a row built, moved or reshaped since the last step (see UnchangedPair), found within the bounds
+// it had and has since (a pair it left is refreshed once more, and its contacts end). A shop full
+// of resting boxes costs nothing while someone walks elsewhere.
+void PhysicsWorld::Impl::DetectChangedPairs() {
+  world->updateAabbs();
+  world->computeOverlappingPairs();
+  std::sort(changedRows.begin(), changedRows.end());
+  changedRows.erase(std::unique(changedRows.begin(), changedRows.end()), changedRows.end());
+  struct PairsOf : btBroadphaseAabbCallback {
+    btBroadphaseProxy* self = nullptr;
+    btOverlappingPairCache* cache = nullptr;
+    std::vector<btBroadphasePair*> pairs;
+    bool process(const btBroadphaseProxy* other) override {
+      if (other != self)
+        if (btBroadphasePair* p = cache->findPair(self, const_cast<btBroadphaseProxy*>(other))) pairs.push_back(p);
+      return true;
+    }
+  } found;
+  found.cache = world->getPairCache();
+  for (int e : changedRows) {
+    const Entry& en = entries[size_t(e)];
+    if (!en.live || !en.obj || !en.obj->getBroadphaseHandle()) continue;
+    found.self = en.obj->getBroadphaseHandle();
+    broadphase->aabbTest(en.reachMin, en.reachMax, found);
+  }
+  std::sort(found.pairs.begin(), found.pairs.end());
+  found.pairs.erase(std::unique(found.pairs.begin(), found.pairs.end()), found.pairs.end());
+  btNearCallback near = dispatcher->getNearCallback();
+  for (btBroadphasePair* p : found.pairs) near(*p, *dispatcher, world->getDispatchInfo());
 }
 
 // Nothing moved, woke or came or went since a settled step: Bullet would step sleeping bodies

@@ -112,7 +112,15 @@ bool PhysicsWorld::Impl::SyncEntry(int e) {
   mxNew.setMax(mx0);
   Changed(mnNew, mxNew);
   const bool shifted = !(xf.getOrigin() == en.xf.getOrigin());
+  if (en.changedSinceStep) {
+    en.reachMin.setMin(mnNew);
+    en.reachMax.setMax(mxNew);
+  } else {
+    en.reachMin = mnNew;
+    en.reachMax = mxNew;
+  }
   en.changedSinceStep = true;
+  changedRows.push_back(e);
   en.xf = xf;
   en.obj->setWorldTransform(xf);
   world->updateSingleAabb(en.obj.get());

@@ -1,5 +1,3 @@
-#include <cstdio>
-#include <cstdlib>
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
@@ -190,6 +188,7 @@ void PhysicsWorld::Impl::BuildEntry(int e) {
   en.body = -1;
   en.xf = ShapeTransform(en);
   en.changedSinceStep = true;
+  changedRows.push_back(e);
   if (en.role == Role::Trigger) {
     auto ghost = std::make_unique<btPairCachingGhostObject>();
     ghost->setCollisionFlags(ghost->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
@@ -215,11 +214,10 @@ void PhysicsWorld::Impl::BuildEntry(int e) {
   en.obj->setUserIndex(e);
   en.obj->setUserIndex2(0);
   AddToWorld(en.obj.get());
+  en.obj->getCollisionShape()->getAabb(en.xf, en.reachMin, en.reachMax);  // a new proxy: its pairs are all new
   if (en.role == Role::Static) {
     if (!en.carried) ++staticVersion;
-    btVector3 mn, mx;
-    en.obj->getCollisionShape()->getAabb(en.xf, mn, mx);
-    WakeAround(mn, mx);
+    WakeAround(en.reachMin, en.reachMax);
   }
 }
 
@@ -363,8 +361,6 @@ bool PhysicsWorld::Impl::UnchangedPair(const btCollisionObject* a, const btColli
 }
 
 void PhysicsWorld::Impl::Changed(const btVector3& mn, const btVector3& mx) {
-  static bool dbg = getenv("PHYSDBG");
-  if (dbg && changes % 97 == 0) fprintf(stderr, "changed %.2f %.2f %.2f - %.2f %.2f %.2f\n", mn.x(), mn.y(), mn.z(), mx.x(), mx.y(), mx.z());
   changeLog.push_back({++changes, mn, mx});
   if (changeLog.size() > 64) changeLog.erase(changeLog.begin());
 }
@@ -509,6 +505,7 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
   bd.rb = Ref<Rigidbody>(&rb);
   bd.object = g->self();
   I.NoteRow(bd.object, -1, b);
+  Engine::Get().world().StructureChanged();
   bd.layer = g->layer & 31;
   bd.mass = rb.mass;
   bd.gravity = rb.useGravity;
@@ -543,6 +540,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
   bd.body.reset();
   bd.shape.reset();
   I.ForgetRow(bd.object, -1, b);
+  Engine::Get().world().StructureChanged();
   bd.live = false;
   bd.rb.reset();
   I.freeBodies.push_back(b);

@@ -66,6 +66,7 @@ struct PhysicsWorld::Impl {
     btTransform stepXf = btTransform::getIdentity();  // at the last fixed step
     bool movedLastStep = false;
     bool changedSinceStep = true;  // built, moved or reshaped since the last fixed step
+    btVector3 reachMin, reachMax;  // while changed: its bounds then and since, where its pairs are
   };
   struct Body {
     bool live = false;
@@ -124,6 +125,7 @@ struct PhysicsWorld::Impl {
 
   // The step.
   void Step(float dt);
+  void DetectChangedPairs();
   bool Settled() const;
   bool AnyBodyAwake() const;
   void RepeatStays();
@@ -158,6 +160,7 @@ struct PhysicsWorld::Impl {
   const std::vector<uint8_t>& HeardPairs();
   std::vector<PairKey> contactPairs;    // sorted; (lower id, higher id)
   std::vector<PhysicsEvent> pendingExits;
+  std::vector<int> changedRows;  // rows whose changedSinceStep was set (may repeat)
   bool needSync = true;
   bool syncEvery = true;  // the next sync reads every row
   struct ObjectRows {
