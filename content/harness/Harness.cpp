@@ -489,7 +489,15 @@ bool Harness::Interact(const std::string& prefix, int index) {
             std::to_string(index);
     return false;
   }
+  // The game takes a tap by holding the interaction for it; one that finds it held already (a
+  // scan, a turn or a flight still running) is refused and does nothing.
+  const GlobalVariables* g = GlobalVariables::GlobalVariablesG.get();
+  const bool held = g && g->InteractProgress;
   found[size_t(index)]->Interact();
+  if (held || !g || !g->InteractProgress) {
+    error = "interact: " + found[size_t(index)]->gameObject()->name + " refused the tap (another one's action still runs)";
+    return false;
+  }
   return true;
 }
 
