@@ -438,6 +438,10 @@ bool Harness::Type(const std::string& name, const std::string& text) {
   }
   auto& ui = eng::E().Get<eng::UiModule>();
   ui.Press(g);
+  // What the field holds goes first, a character a backspace, as a player clears it: the field
+  // then holds exactly the text.
+  for (const char ch : f->text())
+    if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) ui.Key(eng::UiKey::Backspace);
   ui.Text(text);
   ui.Key(eng::UiKey::Enter);
   Frames(1);
