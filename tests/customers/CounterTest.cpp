@@ -299,6 +299,25 @@ TEST(Counter, TheRegisterIsGivenBackByACustomerWithNothingToScanOrGone) {
   EXPECT_TRUE(Queue().NPC_QUEUE.empty());
 }
 
+namespace {
+
+// The served customer's one item scanned, with `draw` choosing its way of paying.
+void ScanTheItem(Harness& h, NPC* c, float draw) {
+  EXPECT_TRUE(RunUntil(h, [c] { return c->phase == "atCounter"; }, 120.0f));
+  eng::E().random.ScriptValues({draw});
+  EXPECT_TRUE(h.Interact("Item Cookies")) << h.error;
+  EXPECT_TRUE(RunUntil(h, [c] { return c->BankCard->activeSelf() || c->CashHandy->activeSelf(); }, 3.0f));
+}
+
+void OpenTheTerminal(Harness& h) {
+  EXPECT_TRUE(h.Tap("BankCard")) << h.error;
+  h.Wait(1.2f);
+  EXPECT_TRUE(Hub().TerminalUI->GetComponent<InputBank>()->cardPaymentOpen);
+  EXPECT_TRUE(Shown("TerminalUI"));
+}
+
+}  // namespace
+
 // A customer removed while it pays (the terminal open, or the drawer open with change paid out)
 // ends its payment and leaves the register as a sale does: nothing of it on the counter or the
 // screen, the view and the controls back; the next customer is served and pays its own total.
@@ -310,22 +329,10 @@ TEST(Counter, ACustomerRemovedDuringItsPaymentLeavesTheRegisterAsASaleDoes) {
     EnterZone(s.h);
     const InputBank& terminal = *Hub().TerminalUI->GetComponent<InputBank>();
     const CashRegisterHandler& cash = *Hub().cashRegisterHandler;
-    const auto scan = [&](NPC* c, float draw) {
-      EXPECT_TRUE(RunUntil(s.h, [c] { return c->phase == "atCounter"; }, 120.0f));
-      eng::E().random.ScriptValues({draw});
-      EXPECT_TRUE(s.h.Interact("Item Cookies")) << s.h.error;
-      EXPECT_TRUE(RunUntil(s.h, [c] { return c->BankCard->activeSelf() || c->CashHandy->activeSelf(); }, 3.0f));
-    };
-    const auto openTerminal = [&] {
-      EXPECT_TRUE(s.h.Tap("BankCard")) << s.h.error;
-      s.h.Wait(1.2f);
-      EXPECT_TRUE(terminal.cardPaymentOpen);
-      EXPECT_TRUE(Shown("TerminalUI"));
-    };
     NPC* gone = Shopper(s.h, 1);
-    scan(gone, card ? 0.9f : 0.2f);
+    ScanTheItem(s.h, gone, card ? 0.9f : 0.2f);
     if (card) {
-      openTerminal();
+      OpenTheTerminal(s.h);
     } else {
       for (const char* tap : {"CashHandy", "Drawer", "Money 1"}) {
         EXPECT_TRUE(s.h.Tap(tap)) << s.h.error;
@@ -355,8 +362,8 @@ TEST(Counter, ACustomerRemovedDuringItsPaymentLeavesTheRegisterAsASaleDoes) {
     EXPECT_TRUE(Shop().shopMouse->enabled());
 
     NPC* next = Shopper(s.h, 1);
-    scan(next, 0.9f);
-    openTerminal();
+    ScanTheItem(s.h, next, 0.9f);
+    OpenTheTerminal(s.h);
     const money::Cents total = BasketTotalPrice::ValueCents, before = SaveGameData::BalanceCents;
     EXPECT_EQ(Rows().size(), 1u);
     ASSERT_TRUE(s.h.Type("TerminalInput", money::FormatF2(total))) << s.h.error;
@@ -364,4 +371,20 @@ TEST(Counter, ACustomerRemovedDuringItsPaymentLeavesTheRegisterAsASaleDoes) {
     EXPECT_EQ(SaveGameData::BalanceCents, before + total);
     EXPECT_EQ(next->phase, "leaving");
   }
+}
+
+// Removed by the day's reload with the terminal open, the customer's old register goes with the
+// scene (nothing is given back into it) and the new day's terminal is closed.
+TEST(Counter, TheReloadDuringACardPaymentStartsTheDayWithTheTerminalClosed) {
+  OpenShop s(1);
+  ASSERT_TRUE(s.h.Press("ClosePrice"));
+  EnterZone(s.h);
+  ScanTheItem(s.h, Shopper(s.h, 1), 0.9f);
+  OpenTheTerminal(s.h);
+  ASSERT_TRUE(s.h.Reload()) << s.h.error;
+  EXPECT_FALSE(Hub().TerminalUI->GetComponent<InputBank>()->cardPaymentOpen);
+  EXPECT_FALSE(Shown("TerminalUI"));
+  EXPECT_FALSE(Hub().InteractProgress);
+  EXPECT_EQ(BasketTotalPrice::ValueCents, 0);
+  EXPECT_TRUE(s.h.Errors().empty()) << s.h.Errors().front();
 }
