@@ -9,6 +9,7 @@
 #include "customers/CheckoutItemParts.h"
 #include "customers/Occupy.h"
 #include "customers/PickBand.h"
+#include "customers/SaleCompletion.h"
 #include "customers/SellData.h"
 #include "customers/SideCashier.h"
 #include "customers/ShopItemGiver.h"
@@ -344,6 +345,7 @@ void NPC::OnDestroy() {
   // entry into the zone or the next customer to join.
   if (ShopVariable* shop = Shop())
     if (CashierQueue* queue = shop->cashierQueue.get(); queue && queue->currentNPC.get() == this) {
+      sale::EndUnpaidMainSale(*this);
       std::erase(queue->NPC_QUEUE, ref());
       queue->currentNPC = {};
       queue->customerInProgress = false;

@@ -64,6 +64,20 @@ void ReturnCamera(ShopVariable& shop) {
   });
 }
 
+// The customer's goods on the counter and the screen's rows and total go.
+void ClearCounter(NPC& c, ShopVariable& shop) {
+  DestroyAll(*c.myBasketItems.shared());
+  c.myBasketItems.clear();
+  if (BasketTotalPrice::globalBasket) {
+    DestroyAll(*BasketTotalPrice::globalBasket);
+    BasketTotalPrice::globalBasket->clear();
+  }
+  if (eng::GameObject* rows = shop.ShopUIContent.get())
+    for (size_t i = rows->childCount(); i-- > 0;)
+      if (eng::GameObject* row = rows->GetChild(i)) eng::E().Destroy(row);
+  BasketTotalPrice::ValueCents = 0;
+}
+
 }  // namespace
 
 void CompleteMainSale(Payment payment) {
@@ -103,12 +117,7 @@ void CompleteMainSale(Payment payment) {
   if (!cash) ReturnCamera(*shop);
   SaveGameData::AddBalanceCents(total);
   todaysSales.push_back({payment, total});
-  DestroyAll(*c->myBasketItems.shared());
-  c->myBasketItems.clear();
-  if (BasketTotalPrice::globalBasket) {
-    DestroyAll(*BasketTotalPrice::globalBasket);
-    BasketTotalPrice::globalBasket->clear();
-  }
+  ClearCounter(*c, *shop);
   if (!cash) eng::Log::Info("PRICE ACCEPTED");
   c->gameObject()->tag = "deathNPC";
   if (c->counted) --shop->CurrentPeopleInside;
@@ -116,10 +125,6 @@ void CompleteMainSale(Payment payment) {
   for (const eng::ObjRef& r : c->occupiedTransforms)
     if (Occupy* o = r ? r->GetComponent<Occupy>() : nullptr) o->Occupied = false;
   c->occupiedTransforms.clear();  // they are the next customer's now: its exit must not free them
-  if (eng::GameObject* rows = shop->ShopUIContent.get())
-    for (size_t i = rows->childCount(); i-- > 0;)
-      if (eng::GameObject* row = rows->GetChild(i)) eng::E().Destroy(row);
-  BasketTotalPrice::ValueCents = 0;
   Show(g->TouchRig, true);
   Show(CashierTrigger::LeaveGlobal, true);
   g->InteractProgress = false;
@@ -139,6 +144,35 @@ void CompleteMainSale(Payment payment) {
   if (register_ && register_->gameObject()->activeInHierarchy()) register_->StartRoutine(EndDayCheck());
   if (cash && register_) register_->CloseCashier();
   if (!cash) Show(g->TerminalUI, false);
+}
+
+void EndUnpaidMainSale(NPC& c) {
+  ShopVariable* shop = ShopVariable::ShopGlobal.get();
+  GlobalVariables* g = stock::Hub();
+  if (!shop || shop->IsDestroyed() || !g || g->IsDestroyed()) return;  // the register goes too
+  eng::Log::Info("Customer " + c.gameObject()->name + " was removed before it paid; the register is free");
+  ClearCounter(c, *shop);
+  // A scan in flight ends with its item, and the terminal or the drawer held the interaction.
+  bool held = shop->SellProgress;
+  shop->SellProgress = false;
+  g->BasketCount = g->ScannedCount = 0;
+  InputBank* terminal = g->TerminalUI ? g->TerminalUI->GetComponent<InputBank>() : nullptr;
+  if (terminal && terminal->cardPaymentOpen) {
+    held = true;
+    terminal->cardPaymentOpen = false;
+    Show(terminal->payGlow, false);
+    Show(terminal->arrow, false);
+    Show(g->TerminalUI, false);
+    Show(g->TouchRig, true);
+    ReturnCamera(*shop);
+  }
+  if (CashRegisterHandler* register_ = g->cashRegisterHandler.get(); register_ && shop->currentlyCashPayment) {
+    ClearCashPieces(*register_);
+    Show(register_->BillCanvas, false);
+    register_->CloseCashier();
+  }
+  if (held) g->InteractProgress = false;
+  if (shop->currentlyCashierMode) Show(CashierTrigger::LeaveGlobal, true);
 }
 
 eng::Routine EndDayCheck() {

@@ -8,6 +8,8 @@
 #include "engine/core/Engine.h"
 #include "shop_state/Money.h"
 
+class NPC;
+
 namespace sale {
 
 enum class Payment { Cash, Card };
@@ -28,6 +30,10 @@ inline std::vector<Sale> todaysSales;
 
 // Completes the served customer's sale; nothing happens when nobody is being served.
 void CompleteMainSale(Payment payment);
+// The served customer is removed before it has paid: its sale ends unpaid as a sale ends for the
+// register (the terminal or the drawer closed, the counter and the screen emptied, the view and
+// the controls back), so the next customer can be served. Nothing while the scene itself goes.
+void EndUnpaidMainSale(NPC& c);
 // 2 s after a main-register sale: with 15 or more served the day ends.
 eng::Routine EndDayCheck();
 

@@ -50,14 +50,29 @@ void DayFinalizerData::Calcu() {
   stock::Toast(kXpToast);
   if (rent > 0) SaveGameData::DeductBalanceCents(rent);
   if (bills > 0) SaveGameData::DeductBalanceCents(bills);
+  eng::SaveStore::Save(kBonusDueKey, true);
   bonusPending_ = true;
 }
+
+namespace {
+
+void GrantBonus() {
+  eng::SaveStore::Batch batch;  // paid and no longer due in one commit: never twice
+  eng::SaveStore::DeleteKey(DayFinalizerData::kBonusDueKey);
+  stock::Toast(DayFinalizerData::kMoneyToast);
+  SaveGameData::AddBalance(DayFinalizerData::kMoneyBonus);
+}
+
+}  // namespace
 
 void DayFinalizerData::PayBonus() {
   if (!bonusPending_) return;
   bonusPending_ = false;
-  stock::Toast(kMoneyToast);
-  SaveGameData::AddBalance(kMoneyBonus);
+  GrantBonus();
+}
+
+void DayFinalizerData::PayBonusLeftDue() {
+  if (eng::SaveStore::KeyExists(kBonusDueKey)) GrantBonus();
 }
 
 void DayFinalizerData::Restart() {

@@ -20,6 +20,9 @@ class DayFinalizerData : public eng::Behaviour<DayFinalizerData> {
   static constexpr float kBonusDelay = 1.0f;
   static inline const char* const kXpToast = "END DAY BONUS XP RECEIVED!";
   static inline const char* const kMoneyToast = "END DAY MONEY BONUS RECEIVED! $350";
+  // Saved with the rent, deleted with the 350's payment: a quit in the second between them
+  // leaves it, and the next shop load pays the bonus then.
+  static inline const char* const kBonusDueKey = "DayBonusDue";
 
   eng::Ref<eng::Text> CustomerServed;
   eng::Ref<eng::Text> Profit;
@@ -36,6 +39,8 @@ class DayFinalizerData : public eng::Behaviour<DayFinalizerData> {
   void Start() override;
   void Restart();
   void PayBonus();
+  // The shop load's step: pays a bonus a quit left due, once.
+  static void PayBonusLeftDue();
   const eng::MethodTable* Methods() const override;
 
  private:

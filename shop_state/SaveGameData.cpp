@@ -11,6 +11,7 @@
 #include "engine/save/SaveStore.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TypedText.h"
+#include "shop_state/DayFinalizerData.h"
 #include "shop_state/GlobalVariables.h"
 #include "shop_state/NotificationHandler.h"
 #include "stock/BoxPlacement.h"
@@ -205,6 +206,7 @@ void SaveGameData::LoadShop() {
 
   // 6. Money and progression, each on its own. A value of the wrong type keeps the fallback.
   LoadBalance();
+  DayFinalizerData::PayBonusLeftDue();
   StoreLevel = SaveStore::LoadOr<int>("StoreLevel", 1);
   if (StoreLevel < 1) {
     eng::Log::Error("Load: the saved store level " + std::to_string(StoreLevel) + " is below 1; reads 1");

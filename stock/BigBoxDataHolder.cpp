@@ -57,6 +57,10 @@ bool BigBoxDataHolder::FixtureSaved(const std::string& id) {
          SaveStore::KeyExists(id + "rot");
 }
 
+void BigBoxDataHolder::FixturePlaced(const std::string& id) {
+  if (unpacked_ && !gameObject()->IsDestroyed() && FixtureSaved(id)) Consume();
+}
+
 eng::Routine BigBoxDataHolder::WaitPut(std::string placedBefore) {
   co_await eng::WaitWhile([] {
     GlobalVariables* g = stock::Hub();

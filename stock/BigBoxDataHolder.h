@@ -3,7 +3,8 @@
 // of its paid delivery).
 // Unpacking parks the box out of the shop and starts build mode with its fixture's ghost; the box
 // is consumed (unlisted, its key deleted, destroyed) only once the placed fixture's id and pose
-// are saved, so no moment of the placement loses both. A placement that ends with nothing placed
+// are saved (in the same commit for a fixture that saves itself on creation), so no moment of
+// the placement loses both. A placement that ends with nothing placed
 // puts the box back where it lay.
 #include <string>
 
@@ -32,6 +33,9 @@ class BigBoxDataHolder : public eng::Behaviour<BigBoxDataHolder> {
   bool Unpacked() const { return unpacked_; }
   // The placed fixture is listed in the save with its pose.
   static bool FixtureSaved(const std::string& id);
+  // The placement's step, in its commit: an unpacked box goes at once when the fixture placed
+  // (id) saved itself on creation.
+  void FixturePlaced(const std::string& id);
 
   void Awake() override;
   void Start() override;

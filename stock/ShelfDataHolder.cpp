@@ -21,7 +21,16 @@ void ShelfDataHolder::LoadAsSaved(std::string id) {
   instiatedItem = false;
 }
 
-void ShelfDataHolder::Start() { StartRoutine(Spawn()); }
+// Saved the moment it is placed: a reload or a quit right after must not lose it.
+void ShelfDataHolder::Awake() {
+  if (!instiatedItem) return;
+  Register();
+  spawned_ = true;
+}
+
+void ShelfDataHolder::Start() {
+  if (!spawned_) StartRoutine(Spawn());
+}
 
 eng::Routine ShelfDataHolder::Spawn() {
   co_await eng::WaitSeconds{kSpawnDelay};

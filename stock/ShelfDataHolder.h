@@ -1,7 +1,8 @@
 #pragma once
 // A shelf unit (single shelf, shelving, fridge, freezer): a placed fixture carrying shelf bars.
-// 0.2 s after its first frame a new unit registers itself in the save; a unit recreated by the
-// load moves to its saved pose and puts its saved items and prices back on its slots. It saves
+// A new unit registers itself in the save on creation (the frame it is placed); 0.2 s after its
+// first frame a unit recreated by the load moves to its saved pose and puts its saved items and
+// prices back on its slots. It saves
 // its pose after a move and, on erase-all, empties its bars 0.2 s apart, deletes its keys,
 // shrinks and disappears. Every key of the unit starts with UniqueID.
 #include <string>
@@ -38,6 +39,7 @@ class ShelfDataHolder : public eng::Behaviour<ShelfDataHolder> {
   // Registered or restored: from then on its pose may be moved and saved.
   bool Spawned() const { return spawned_; }
 
+  void Awake() override;
   void Start() override;
   const eng::MethodTable* Methods() const override;
 

@@ -180,7 +180,13 @@ void SpawnBox::SpawnCustomShelf(eng::GameObject* finalObj) {
   if (eng::Button* b = g->PlaceItemButton.get()) b->onClick.RemoveAllListeners();
   lastPlacedId = eng::NewGuid();
   kind->markNew(*finalObj, lastPlacedId);
-  eng::GameObject* placed = e.Instantiate(finalObj, ghost->position(), ghost->rotation());
+  eng::GameObject* placed = nullptr;
+  {
+    // A fixture that saves itself on creation is listed in the commit that uses up its box.
+    eng::SaveStore::Batch batch;
+    placed = e.Instantiate(finalObj, ghost->position(), ghost->rotation());
+    for (BigBoxDataHolder* box : e.FindObjectsOfType<BigBoxDataHolder>(false)) box->FixturePlaced(lastPlacedId);
+  }
   theObj = placed;
   e.Destroy(ghost);
   g->raycastGhost = {};

@@ -438,6 +438,10 @@ bool Harness::Type(const std::string& name, const std::string& text) {
   }
   auto& ui = eng::E().Get<eng::UiModule>();
   ui.Press(g);
+  // What the field holds goes first, a character a backspace, as a player clears it: the field
+  // then holds exactly the text.
+  for (const char ch : f->text())
+    if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) ui.Key(eng::UiKey::Backspace);
   ui.Text(text);
   ui.Key(eng::UiKey::Enter);
   Frames(1);
@@ -489,7 +493,15 @@ bool Harness::Interact(const std::string& prefix, int index) {
             std::to_string(index);
     return false;
   }
+  // The game takes a tap by holding the interaction for it; one that finds it held already (a
+  // scan, a turn or a flight still running) is refused and does nothing.
+  const GlobalVariables* g = GlobalVariables::GlobalVariablesG.get();
+  const bool held = g && g->InteractProgress;
   found[size_t(index)]->Interact();
+  if (held || !g || !g->InteractProgress) {
+    error = "interact: " + found[size_t(index)]->gameObject()->name + " refused the tap (another one's action still runs)";
+    return false;
+  }
   return true;
 }
 

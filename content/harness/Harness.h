@@ -70,11 +70,11 @@ class Harness {
   // sort order, then depth first, children in order: a list's rows top to bottom), so a script
   // reaches every catalogue card's buttons, which share their names.
   bool Press(const std::string& name, int index);
-  bool Type(const std::string& name, const std::string& text);  // an input field, then end-edit
+  bool Type(const std::string& name, const std::string& text);  // an input field: cleared, typed, end-edit
   bool Aim(const std::string& prefix, int index = 0);  // look at the index-th object named prefix*
   bool AimAt(const glm::vec3& point);                  // look at a point of the world
   // Taps the index-th shown object named prefix* that carries an InteractObject, as the
-  // interact button does (a checkout item: its scan).
+  // interact button does (a checkout item: its scan); false when the game refuses the tap.
   bool Interact(const std::string& prefix, int index = 0);
   // Taps the index-th interactable named prefix*: turns the view in use (the cashier view in
   // cashier mode) toward it, runs a frame, presses the interact button (PaymentState.cpp).

@@ -6,12 +6,16 @@
 #include "RegisterSupport.h"
 #include "customers/AnimateObject.h"
 #include "customers/CheckoutItemParts.h"
+#include "customers/CashRegisterHandler.h"
+#include "customers/InputBank.h"
 #include "customers/BasketSellData.h"
 #include "customers/PaymentRule.h"
 #include "customers/SellData.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "player/MouseLook.h"
+#include "shop_state/SaveGameData.h"
 #include "shop_state/DayFinalizerData.h"
 
 using namespace cust;
@@ -293,4 +297,94 @@ TEST(Counter, TheRegisterIsGivenBackByACustomerWithNothingToScanOrGone) {
   s.h.Frames(1);
   EXPECT_FALSE(Queue().customerInProgress) << "the register is not locked for the day";
   EXPECT_TRUE(Queue().NPC_QUEUE.empty());
+}
+
+namespace {
+
+// The served customer's one item scanned, with `draw` choosing its way of paying.
+void ScanTheItem(Harness& h, NPC* c, float draw) {
+  EXPECT_TRUE(RunUntil(h, [c] { return c->phase == "atCounter"; }, 120.0f));
+  eng::E().random.ScriptValues({draw});
+  EXPECT_TRUE(h.Interact("Item Cookies")) << h.error;
+  EXPECT_TRUE(RunUntil(h, [c] { return c->BankCard->activeSelf() || c->CashHandy->activeSelf(); }, 3.0f));
+}
+
+void OpenTheTerminal(Harness& h) {
+  EXPECT_TRUE(h.Tap("BankCard")) << h.error;
+  h.Wait(1.2f);
+  EXPECT_TRUE(Hub().TerminalUI->GetComponent<InputBank>()->cardPaymentOpen);
+  EXPECT_TRUE(Shown("TerminalUI"));
+}
+
+}  // namespace
+
+// A customer removed while it pays (the terminal open, or the drawer open with change paid out)
+// ends its payment and leaves the register as a sale does: nothing of it on the counter or the
+// screen, the view and the controls back; the next customer is served and pays its own total.
+TEST(Counter, ACustomerRemovedDuringItsPaymentLeavesTheRegisterAsASaleDoes) {
+  for (const bool card : {true, false}) {
+    SCOPED_TRACE(card ? "card" : "cash");
+    OpenShop s(2);
+    ASSERT_TRUE(s.h.Press("ClosePrice")) << "the first fill opened the price dialog";
+    EnterZone(s.h);
+    const InputBank& terminal = *Hub().TerminalUI->GetComponent<InputBank>();
+    const CashRegisterHandler& cash = *Hub().cashRegisterHandler;
+    NPC* gone = Shopper(s.h, 1);
+    ScanTheItem(s.h, gone, card ? 0.9f : 0.2f);
+    if (card) {
+      OpenTheTerminal(s.h);
+    } else {
+      for (const char* tap : {"CashHandy", "Drawer", "Money 1"}) {
+        EXPECT_TRUE(s.h.Tap(tap)) << s.h.error;
+        s.h.Wait(0.9f);
+      }
+      EXPECT_TRUE(Shop().currentlyCashPayment);
+      EXPECT_EQ(cash.currentBills.size(), 1u);
+    }
+    eng::E().Destroy(gone->gameObject());
+    s.h.Frames(1);
+    EXPECT_FALSE(terminal.cardPaymentOpen);
+    EXPECT_FALSE(Shown("TerminalUI"));
+    EXPECT_FALSE(Shop().currentlyCashPayment);
+    EXPECT_FALSE(cash.BillCanvas->activeSelf());
+    EXPECT_FALSE(cash.MoneyCanvas->activeSelf());
+    EXPECT_TRUE(cash.currentBills.empty());
+    EXPECT_FALSE(Hub().InteractProgress);
+    EXPECT_TRUE(Shown("Leave"));
+    EXPECT_FALSE(Queue().customerInProgress);
+    EXPECT_EQ(BasketTotalPrice::ValueCents, 0);
+    EXPECT_TRUE(Rows().empty());
+    for (const eng::ObjRef& spot : Shop().CheckoutSlots) {
+      EXPECT_FALSE(SpotMark(spot).Occupied);
+      for (const eng::ObjRef& r : spot->children()) EXPECT_TRUE(r->IsDestroyed()) << "left on the counter: " << r->name;
+    }
+    s.h.Wait(1.1f);  // the view's way back from the terminal
+    EXPECT_TRUE(Shop().shopMouse->enabled());
+
+    NPC* next = Shopper(s.h, 1);
+    ScanTheItem(s.h, next, 0.9f);
+    OpenTheTerminal(s.h);
+    const money::Cents total = BasketTotalPrice::ValueCents, before = SaveGameData::BalanceCents;
+    EXPECT_EQ(Rows().size(), 1u);
+    ASSERT_TRUE(s.h.Type("TerminalInput", money::FormatF2(total))) << s.h.error;
+    ASSERT_TRUE(s.h.Press("TerminalConfirm")) << s.h.error;
+    EXPECT_EQ(SaveGameData::BalanceCents, before + total);
+    EXPECT_EQ(next->phase, "leaving");
+  }
+}
+
+// Removed by the day's reload with the terminal open, the customer's old register goes with the
+// scene (nothing is given back into it) and the new day's terminal is closed.
+TEST(Counter, TheReloadDuringACardPaymentStartsTheDayWithTheTerminalClosed) {
+  OpenShop s(1);
+  ASSERT_TRUE(s.h.Press("ClosePrice"));
+  EnterZone(s.h);
+  ScanTheItem(s.h, Shopper(s.h, 1), 0.9f);
+  OpenTheTerminal(s.h);
+  ASSERT_TRUE(s.h.Reload()) << s.h.error;
+  EXPECT_FALSE(Hub().TerminalUI->GetComponent<InputBank>()->cardPaymentOpen);
+  EXPECT_FALSE(Shown("TerminalUI"));
+  EXPECT_FALSE(Hub().InteractProgress);
+  EXPECT_EQ(BasketTotalPrice::ValueCents, 0);
+  EXPECT_TRUE(s.h.Errors().empty()) << s.h.Errors().front();
 }

@@ -174,6 +174,32 @@ TEST(DayRestart, HalfASecondInTheBonusIsPaidOnceAndTheNextDayStartsAfresh) {
   EXPECT_FLOAT_EQ(SaveGameData::Balance, 1310.0f);
 }
 
+// A quit (or a reload) within the second between the rent and the 350: the next start pays the
+// bonus, once; neither its own next day nor a third run pays it again.
+TEST(DayRestart, ABonusLeftDueByAQuitIsPaidOnceByTheNextStart) {
+  DayEnd d;
+  ASSERT_TRUE(d.Start(1000.0f));
+  ASSERT_TRUE(d.EndDay());
+  d.h.Wait(0.5f);
+  ASSERT_EQ(eng::FormatF2(d.SavedBalance()), "960.00");
+  HarnessOptions again = ReturningPlayer();
+  again.saveDir = d.h.saveDir();
+  {
+    Harness next(again);
+    ASSERT_TRUE(next.Start());
+    EXPECT_EQ(eng::FormatF2(SaveGameData::Balance), "1310.00");
+    EXPECT_EQ(eng::FormatF2(d.SavedBalance()), "1310.00");
+    EXPECT_EQ(Count(next.Toasts(), DayFinalizerData::kMoneyToast), 1);
+    ASSERT_TRUE(next.Reload()) << next.error;
+    EXPECT_EQ(eng::FormatF2(SaveGameData::Balance), "1310.00") << "paid once";
+  }
+  Harness third(again);
+  ASSERT_TRUE(third.Start());
+  EXPECT_EQ(eng::FormatF2(SaveGameData::Balance), "1310.00");
+  EXPECT_EQ(Count(third.Toasts(), DayFinalizerData::kMoneyToast), 0);
+  EXPECT_TRUE(third.Errors().empty()) << third.Errors().front();
+}
+
 TEST(DayRestart, ATapBeforeThePanelsFirstFrameStillSettlesTheDayOnce) {
   DayEnd d;
   ASSERT_TRUE(d.Start(1000.0f));

@@ -61,6 +61,25 @@ TEST(Harness, PressAndTypeFollowTheUiRules) {
   EXPECT_EQ(clicks, 2);
 }
 
+// Each `type` leaves the field holding exactly its text, whatever it held before (several bytes to
+// a character too); "" empties it.
+TEST(Harness, TypeReplacesWhatTheFieldHeld) {
+  Harness h(ReturningPlayer());
+  ASSERT_TRUE(h.Start());
+  ASSERT_TRUE(h.Press("DebugToggle")) << h.error;
+  struct Step {
+    const char* field;
+    const char* text;
+  };
+  const Step steps[] = {{"DebugItem", "Cola"},  {"DebugItem", "Bread"}, {"DebugItem", "Cr\u00e8me br\u00fbl\u00e9e"},
+                        {"DebugItem", "x"},     {"DebugItem", ""},      {"DebugAmount", "12"},
+                        {"DebugAmount", "5"}};
+  for (const Step& s : steps) {
+    ASSERT_TRUE(h.Type(s.field, s.text)) << h.error;
+    EXPECT_EQ(eng::E().Find(s.field, true)->GetComponent<eng::InputField>()->text(), s.text) << s.field << " " << s.text;
+  }
+}
+
 // Buttons that share a name are counted in the order the screen shows them; a hidden one or one
 // that cannot be pressed is not counted, so an index always names a button a player could tap.
 TEST(Harness, PressByIndexCountsOnlyShownPressableButtonsInScreenOrder) {

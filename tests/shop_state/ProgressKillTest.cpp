@@ -63,3 +63,31 @@ TEST(ProgressKill, TheDaysEndSavesItsXpRentAndBillsTogether) {
   });
   EXPECT_EQ(left, (std::set<OnDisk>{{1, 0.5f, "100000"}, {1, 0.6f, "96000"}}));
 }
+
+// Killed anywhere from the day's end through its bonus, the next start has either the day
+// unsettled or settled with its bonus, never the rent without the 350 nor the 350 twice.
+TEST(ProgressKill, TheDaysBonusIsPaidOnceWhereverTheDayIsKilled) {
+  std::set<std::string> next;
+  PlayKilledAtEachCommit(
+      "daybonus",
+      [](const std::filesystem::path& dir) {
+        WriteSave(dir, [] {
+          SaveStore::Save("Tutorial", false);
+          SaveStore::Save("BalanceCents", std::string("100000"));
+        });
+      },
+      [](Harness& h) {
+        StartCountingCommits();
+        h.Press("DebugToggle");
+        h.Press("DebugEndDay");
+        h.Wait(1.2f);
+        return true;
+      },
+      [&](int) {
+        HarnessOptions o = ReturningPlayer();
+        o.saveDir = SaveStore::Folder();
+        Harness h(o);
+        if (h.Start()) next.insert(money::ToText(SaveGameData::BalanceCents));
+      });
+  EXPECT_EQ(next, (std::set<std::string>{"100000", "131000"}));
+}

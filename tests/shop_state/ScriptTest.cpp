@@ -92,6 +92,9 @@ TEST(Script, BadLinesStopWithTheirNumber) {
       {"slider slider01 2\n", "script line 1: slider: no shown slider named slider01"},
       {"adfail banner\n", "script line 1: adfail takes interstitial or rewarded"},
       {"adconsent maybe\n", "script line 1: adconsent takes required or notrequired"},
+      // The door still turns from the first tap: the game refuses the second.
+      {"interact EntranceDoorLeft\ninteract EntranceDoorLeft\n",
+       "script line 2: interact: EntranceDoorLeft refused the tap"},
   };
   for (const Case& c : cases) {
     ScriptRun r = RunText(c.script);

@@ -172,3 +172,36 @@ TEST(FixturePlacement, AReloadDuringThePlacementBringsTheBoxBack) {
   EXPECT_EQ(s["ghost"], nullptr);
   EXPECT_FALSE(s["flags"]["buildingPlaceMode"]);
 }
+
+// Placed in the frame before the day's reload: the unit stands after it and in the next run, and
+// its box is used up, neither lost nor kept beside it.
+TEST(FixturePlacement, AUnitPlacedJustBeforeTheReloadIsSavedWithItsBoxUsedUp) {
+  for (const char* type : {"Shelf-Single", "Fridge"}) {
+    SCOPED_TRACE(type);
+    Harness h(ReturningPlayer());
+    ASSERT_TRUE(h.Start()) << h.error;
+    ASSERT_TRUE(Unpack(h, *Deliver(h, type))) << h.error;
+    h.Teleport({0.0f, 0.0f, 2.0f});
+    AimFloor(h, {0.5f, 0.0f, -1.5f});
+    ASSERT_TRUE(h.Press("PlaceItemButton")) << h.error;
+    const std::string id = Spawner().lastPlacedId;
+    ASSERT_TRUE(h.Reload()) << h.error;
+    h.Wait(0.3f);
+    const auto check = [&](Harness& run) {
+      const nlohmann::json s = run.State();
+      EXPECT_TRUE(s["furnitureBoxes"].empty());
+      ASSERT_EQ(s["shelves"].size(), 1u);
+      EXPECT_EQ(s["shelves"][0]["id"], id);
+      EXPECT_TRUE(At(Unit(id)->gameObject()->position(), {0.5f, 0.0f, -1.5f}));
+      EXPECT_EQ(SavedList("shelfData"), std::vector<std::string>{id});
+    };
+    check(h);
+    HarnessOptions again = ReturningPlayer();
+    again.saveDir = h.saveDir();
+    Harness next(again);
+    ASSERT_TRUE(next.Start()) << next.error;
+    next.Wait(0.3f);
+    check(next);
+  }
+}
+

@@ -1,5 +1,5 @@
 // The program killed at random moments of an unpack and its placement: whatever the moment, the
-// save keeps the furniture box or the placed fixture, never neither.
+// save keeps the furniture box or the placed fixture, never neither and never both.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -99,6 +99,7 @@ TEST_F(ScriptRun, AKillAtAnyMomentOfAPlacementKeepsTheBoxOrTheFixture) {
     FinishCornershop(pid, dir_);
     const Outcome o = ReadSave(saves, boxId);
     EXPECT_TRUE(o.box || o.fixture) << "run " << runs << ": the paid shelf is gone";
+    EXPECT_FALSE(o.box && o.fixture) << "run " << runs << ": the shelf stands and its box is kept too";
     ++runs;
   }
   EXPECT_GE(runs, 4);

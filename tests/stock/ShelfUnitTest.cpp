@@ -74,7 +74,7 @@ TEST(ShelfUnitTemplates, EachKindIsAUnitOfBarsAndSlotsWithItsGhostsName) {
             std::vector<std::string>{"Fridge"});
 }
 
-TEST(ShelfUnit, ANewUnitRegistersAfterTwoTenthsAndTheNextRunRestoresIt) {
+TEST(ShelfUnit, ANewUnitRegistersWhenPlacedAndTheNextRunRestoresIt) {
   Harness h(ReturningPlayer());
   ASSERT_TRUE(h.Start()) << h.error;
   struct Placed {
@@ -90,10 +90,8 @@ TEST(ShelfUnit, ANewUnitRegistersAfterTwoTenthsAndTheNextRunRestoresIt) {
     auto* unit = Spawner().theObj->GetComponent<ShelfDataHolder>();
     const std::string id = unit->UniqueID;
     ASSERT_TRUE(eng::IsGuid(id));
-    h.Frames(11);
-    EXPECT_FALSE(SaveStore::KeyExists(id + "myType")) << "not before 0.2 s";
-    h.Frames(2);
-    EXPECT_TRUE(Listed(id));
+    EXPECT_TRUE(Listed(id)) << "saved the moment it is placed";
+    h.Frames(13);
     EXPECT_EQ(SaveStore::Load<std::vector<std::string>>("shelfData"), SaveGameData::shelfData);
     EXPECT_EQ(SaveStore::LoadOr<std::string>(id + "myType", ""), kKinds[k]);
     EXPECT_EQ(SaveStore::LoadOr<glm::vec3>(id + "pos", {}), unit->gameObject()->position());
@@ -113,27 +111,32 @@ TEST(ShelfUnit, ANewUnitRegistersAfterTwoTenthsAndTheNextRunRestoresIt) {
   EXPECT_EQ(SaveGameData::shelfData.size(), 4u) << "a restored unit does not register again";
 }
 
-// Pressing Move before the unit has saved its pose would save the parking place as its pose, and
-// the next run would restore it out of reach.
+// A new unit has saved its pose when placed, so a move may start at once and the save keeps the
+// placed pose, not the parking place. A loaded unit refuses a move until it stands at its saved
+// pose: the parking place would be saved, and the next run would restore it out of reach.
 TEST(ShelfUnit, AMoveBeforeTheUnitHasSavedItsPoseIsRefused) {
   Harness h(ReturningPlayer());
   ASSERT_TRUE(h.Start()) << h.error;
   eng::E().Find("DebugPanel", true)->GetComponent<DebugSpawner>()->PlaceShelfUnit(kSingle);
   auto* unit = Spawner().theObj->GetComponent<ShelfDataHolder>();
   const glm::vec3 at = unit->gameObject()->position();
+  EXPECT_TRUE(unit->Spawned());
   h.Frames(2);
   unit->MoveShelf();
-  EXPECT_FALSE(Hub().buildingPlaceMode);
-  h.Wait(0.3f);
-  EXPECT_TRUE(unit->Spawned());
+  EXPECT_TRUE(Hub().buildingPlaceMode);
+  EXPECT_EQ(unit->gameObject()->position(), SpawnBox::kParkedPosition);
 
   HarnessOptions o = ReturningPlayer();  // the next run of the program, on the same save
   o.saveDir = h.saveDir();
   Harness second(o);
   ASSERT_TRUE(second.Start()) << second.error;
-  second.Wait(0.25f);
   auto* restored = eng::E().FindObjectOfType<ShelfDataHolder>();
   ASSERT_TRUE(restored);
+  EXPECT_FALSE(restored->Spawned());
+  restored->MoveShelf();
+  EXPECT_FALSE(Hub().buildingPlaceMode);
+  second.Wait(0.25f);
+  EXPECT_TRUE(restored->Spawned());
   EXPECT_LT(glm::length(restored->gameObject()->position() - at), 1e-4f);
 }
 
