@@ -7,22 +7,23 @@
 
 namespace eng {
 
-namespace {
-
-int FindIndex(const AudioClip* clip) {
-  for (AudioClipList* l : Engine::Get().FindObjectsOfType<AudioClipList>(true))
+int AudioSystem::ClipIndex(const AudioClip* clip) {
+  if (const AudioClipList* l = clipList_.get())
     if (int i = l->IndexOf(clip); i >= 0) return i;
+  for (AudioClipList* l : Engine::Get().FindObjectsOfType<AudioClipList>(true))
+    if (int i = l->IndexOf(clip); i >= 0) {
+      clipList_ = l->ref();
+      return i;
+    }
   return -1;
 }
-
-}  // namespace
 
 uint64_t AudioSystem::Start(AudioSource& src, const ClipPtr& clip, float volumeScale, bool oneShot, bool loop) {
   Engine& e = Engine::Get();
   GameObject* g = src.gameObject();
   Play p;
   p.clip = clip->name;
-  p.clipIndex = FindIndex(clip.get());
+  p.clipIndex = ClipIndex(clip.get());
   p.source = g;
   p.sourceName = g ? g->name : std::string();
   p.time = e.time.time;

@@ -13,6 +13,7 @@
 
 namespace eng {
 
+class AudioClipList;
 class AudioSource;
 
 class AudioSystem : public Module {
@@ -60,8 +61,10 @@ class AudioSystem : public Module {
   static AudioSystem& Get() { return Engine::Get().Get<AudioSystem>(); }
 
  private:
+  int ClipIndex(const AudioClip* clip);
   std::vector<Play> log_;
   std::vector<Voice> voices_;
+  Ref<AudioClipList> clipList_;  // the list the last clip was found in: a scene has one
   uint64_t nextVoice_ = 1;
 };
 
