@@ -34,6 +34,7 @@ class World {
   // (each once; see GameObject::MarkChanged). The take answers the topmost ones, those with no
   // changed ancestor: their subtrees hold every object whose world pose may have changed.
   void NoteChanged(SlotId id) { changed_.push_back(id); }
+  bool AnyChanged() const { return !changed_.empty(); }
   std::vector<GameObject*> TakeChangedRoots();
   // Counts stay listeners (components that override OnTriggerStay) and rigid bodies coming and
   // going and objects changing parent: who hears a collider's stays is as it was while this

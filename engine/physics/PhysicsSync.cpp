@@ -9,7 +9,7 @@
 namespace eng {
 
 void PhysicsWorld::Impl::SyncIfNeeded() {
-  if (needSync) SyncAll();
+  if (needSync || Engine::Get().world().AnyChanged()) SyncAll();
 }
 
 namespace {

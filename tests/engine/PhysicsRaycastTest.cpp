@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/physics/CapsuleCollider.h"
@@ -129,6 +132,54 @@ TEST_F(PhysicsRaycastTest, SeesTransformsWrittenThisFrame) {
   testing::Frames(1);
   ASSERT_TRUE(physics().Raycast({0, 1, 0}, {0, 0, 1}, hit));
   EXPECT_NEAR(hit.distance, 7.5f, 1e-3f);  // bar is 1 m deep now
+}
+
+// Only what changed is read again: each kind of change, on the collider's object or anywhere
+// above it, after frames in which nothing changed, is seen by the next ray.
+TEST_F(PhysicsRaycastTest, EveryChangeIsSeenThroughTheHierarchy) {
+  struct Case {
+    const char* what;
+    std::function<void(GameObject& rig, GameObject& arm, GameObject& bar)> change;
+    float distance;  // along +z from z = 0 at y = 1, on the bar's layer; < 0: no hit
+  };
+  const std::vector<Case> cases = {
+      {"the top of the tree moved", [](GameObject& rig, GameObject&, GameObject&) { rig.SetLocalPosition({0, 0, 12}); }, 11.75f},
+      {"the middle turned", [](GameObject&, GameObject& arm, GameObject&) {
+         arm.SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+       }, 8.0f},
+      {"the middle scaled", [](GameObject&, GameObject& arm, GameObject&) { arm.SetLocalScale({1, 1, 3}); }, 9.25f},
+      {"the collider grew", [](GameObject&, GameObject&, GameObject& bar) { bar.GetComponent<BoxCollider>()->SetSize({4, 0.2f, 2}); }, 9.0f},
+      {"the collider's centre moved", [](GameObject&, GameObject&, GameObject& bar) {
+         bar.GetComponent<BoxCollider>()->SetCenter({0, 0, 1});
+       }, 10.75f},
+      {"the collider became a volume", [](GameObject&, GameObject&, GameObject& bar) { bar.GetComponent<BoxCollider>()->SetTrigger(true); }, -1},
+      {"the object changed layer", [](GameObject&, GameObject&, GameObject& bar) { bar.SetLayer(kWall); }, -1},
+      {"the bar was moved under the world's root", [](GameObject&, GameObject&, GameObject& bar) {
+         bar.SetParent(nullptr, false);  // keeps its local pose, now in world space
+       }, -1},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    wall->SetActive(false);
+    Engine::Get().Find("Shelf")->SetActive(false);
+    GameObject* rig = Engine::Get().CreateObject("Rig");
+    rig->SetLocalPosition({0, 0, 10});
+    GameObject* arm = Engine::Get().CreateObject("Arm", rig);
+    GameObject* bar = Box("RigBar", {0, 1, 0}, {4, 0.2f, 0.5f}, kBar, false, arm);
+    testing::Frames(3);  // read, then nothing changes
+    RaycastHit hit;
+    ASSERT_TRUE(physics().Raycast({0, 1, 0}, {0, 0, 1}, hit, 9.9f, 1u << kBar)) << c.what;
+    ASSERT_NEAR(hit.distance, 9.75f, 1e-3f) << c.what;
+    c.change(*rig, *arm, *bar);
+    const bool hits = physics().Raycast({0, 1, 0}, {0, 0, 1}, hit, 100, 1u << kBar);
+    if (c.distance < 0) {
+      EXPECT_TRUE(!hits || hit.gameObject() != bar) << c.what;
+    } else {
+      ASSERT_TRUE(hits) << c.what;
+      EXPECT_EQ(hit.gameObject(), bar) << c.what;
+      EXPECT_NEAR(hit.distance, c.distance, 1e-3f) << c.what;
+    }
+  }
 }
 
 TEST_F(PhysicsRaycastTest, AKeptHitReadsNoColliderOnceTheTargetIsGone) {
