@@ -174,7 +174,15 @@ void BoxDataHolder::FillNew() {
 void BoxDataHolder::Update() {
   eng::Rigidbody* rb = rigidbody.get();
   if (disposing || !rb || rb->isKinematic()) return;  // in the hands, or on its way out
-  if (rb->IsSleeping()) return;                       // at rest where it was last looked at
+  if (rb->IsSleeping()) {
+    // At rest where it was last looked at: nothing to check until the body wakes, so a shop
+    // full of boxes costs no frame.
+    rb->onWake = [self = ref()] {
+      if (BoxDataHolder* box = self.get()) box->PauseUpdates(false);
+    };
+    PauseUpdates(true);
+    return;
+  }
   if (BoxPlacement::Lost(gameObject()->position())) PutBack();
 }
 

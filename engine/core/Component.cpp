@@ -15,6 +15,12 @@ void Component::SetEnabled(bool on) {
   Engine::Get().OnComponentEnabledChanged(*this);
 }
 
+void Component::PauseUpdates(bool paused) {
+  if (updatesPaused_ == paused) return;
+  updatesPaused_ = paused;
+  if (wasEnabledActive_) Engine::Get().ListForUpdates(*this, !paused);
+}
+
 bool Component::isActiveAndEnabled() const {
   GameObject* g = owner_.get();
   return enabled_ && g && !g->IsTemplate() && g->activeInHierarchy();

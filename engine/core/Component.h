@@ -83,6 +83,10 @@ class Component {
   enum : unsigned { kHookUpdate = 1u, kHookTriggerStay = 2u, kAllHooks = ~0u };
   virtual unsigned OverriddenHooks() const { return kAllHooks; }
   bool Overrides(unsigned hook) const { return (hooks_ & hook) != 0; }
+  // Leaves the per-frame hook out while paused; the component stays enabled. For one with
+  // nothing to do until something wakes it (a box at rest, woken by its body).
+  void PauseUpdates(bool paused);
+  bool updatesPaused() const { return updatesPaused_; }
 
   // Routines.
   RoutineId StartRoutine(Routine r);
@@ -120,6 +124,7 @@ class Component {
   bool destroyed_ = false;
   bool destroyHookRan_ = false;
   bool wasEnabledActive_ = false;  // OnEnable has run without a matching OnDisable
+  bool updatesPaused_ = false;
   int routineCount_ = 0;
 };
 

@@ -193,6 +193,7 @@ void Engine::RunUpdates() {
 
 void Engine::ListForUpdates(Component& c, bool on) {
   if (!(c.hooks_ & Component::kHookUpdate)) return;
+  if (c.updatesPaused_) on = false;
   auto at = std::lower_bound(updateList_.begin(), updateList_.end(), c.order_,
                              [](const Listed& l, uint64_t o) { return l.order < o; });
   const bool listed = at != updateList_.end() && at->order == c.order_;

@@ -111,6 +111,7 @@ class Engine {
   void OnComponentEnabledChanged(Component& c);
 
  private:
+  friend class Component;  // PauseUpdates
   struct Task {
     RoutineId id;
     SlotId owner;

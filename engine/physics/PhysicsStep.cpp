@@ -133,7 +133,23 @@ void PhysicsWorld::Impl::Step(float dt) {
   settled = settled && !AnyBodyAwake();
   settledAt = changes;
   Deliver(events);
+  SayWakes();
   needSync = true;
+}
+
+void PhysicsWorld::Impl::SayWakes() {
+  std::vector<Ref<Rigidbody>> woke;
+  for (Body& bd : bodies) {
+    if (!bd.live || !bd.body || !bd.inWorld) continue;
+    const bool now = bd.body->isActive();
+    if (now && !bd.awake) woke.push_back(bd.rb);
+    bd.awake = now;
+  }
+  for (const Ref<Rigidbody>& r : woke)
+    if (Rigidbody* rb = r.get(); rb && rb->onWake) {
+      auto call = rb->onWake;  // it may replace itself
+      call();
+    }
 }
 
 // Bullet's collision detection with every body asleep, over the pairs it would not skip: those of

@@ -81,6 +81,7 @@ struct PhysicsWorld::Impl {
     std::unique_ptr<btRigidBody> body;
     std::vector<int> parts;  // entry rows, in compound child order
     WorldPose pose;          // of the object as last written or read
+    bool awake = false;      // as of the end of the last step
   };
 
   Impl();
@@ -129,6 +130,7 @@ struct PhysicsWorld::Impl {
   bool Settled() const;
   bool AnyBodyAwake() const;
   void RepeatStays();
+  void SayWakes();
   void SweepMovers(std::vector<PairKey>& touching);
   void GatherTriggers(std::vector<PairKey>& touching);
   void GatherCollisions(std::vector<PhysicsEvent>& events);

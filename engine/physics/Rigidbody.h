@@ -4,6 +4,8 @@
 // and other bodies, and come to rest (they sleep after a while without motion). A kinematic body
 // follows its transform; switching it back to dynamic starts it at rest. Writing the object's
 // transform teleports the body (its velocity is kept).
+#include <functional>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -28,6 +30,8 @@ class Rigidbody : public Behaviour<Rigidbody> {
   void SetAngularVelocity(const glm::vec3& v);
   bool IsSleeping() const;
   void WakeUp();
+  // Called after a fixed step in which the body woke (or came into the world awake); not copied.
+  std::function<void()> onWake;
 
   void OnEnable() override;
   void OnDisable() override;

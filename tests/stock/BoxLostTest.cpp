@@ -11,11 +11,13 @@ TEST(BoxLost, ALyingBoxThatIsLostIsPutBackOnAFreeSpotAtOnce) {
   struct Case {
     const char* what;
     glm::vec3 to;
+    float rest = 1.0f;  // seconds lying first; long enough and the box sleeps, unwatched
   };
   const Case cases[] = {
       {"under the floor", {0.0f, -0.8f, 0.0f}},
       {"off the ground", {30.0f, 0.5f, 0.0f}},
       {"far above the shop", {0.0f, 150.0f, 0.0f}},
+      {"under the floor, from its sleep", {0.0f, -0.8f, 0.0f}, 6.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -24,7 +26,11 @@ TEST(BoxLost, ALyingBoxThatIsLostIsPutBackOnAFreeSpotAtOnce) {
     SpawnBox& spawner = *GlobalVariables::GlobalVariablesG->spawnBox;
     for (int i = 0; i < 3; ++i) ASSERT_NE(spawner.SpawnCustomBox("Milk", 2), nullptr);  // spots taken
     BoxDataHolder* box = DeliverBox("Cola", 2, {1.0f, 0.4f, 0.0f});
-    h.Wait(1.0f);
+    h.Wait(c.rest);
+    if (c.rest > 5.0f) {
+      ASSERT_TRUE(box->rigidbody->IsSleeping());
+      ASSERT_TRUE(box->updatesPaused());
+    }
     box->gameObject()->SetPosition(c.to);
     box->rigidbody->SetVelocity({0.0f, -3.0f, 0.0f});
     h.Frames(1);
