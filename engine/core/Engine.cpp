@@ -72,6 +72,7 @@ Engine::~Engine() {
     }
   for (SlotId id : order) world_.FreeObject(id);
   moduleOrder_.clear();
+  sortedModules_.clear();
   moduleSlots_.clear();
   modules_.clear();
 }
@@ -88,9 +89,12 @@ Engine& Engine::Reset() {
 }
 
 std::vector<Module*> Engine::SortedModules() const {
-  std::vector<Module*> ms = moduleOrder_;
-  std::stable_sort(ms.begin(), ms.end(), [](Module* a, Module* b) { return a->Order() < b->Order(); });
-  return ms;
+  // Modules are only ever added (and all dropped together), so the count tells a new one.
+  if (sortedModules_.size() != moduleOrder_.size()) {
+    sortedModules_ = moduleOrder_;
+    std::stable_sort(sortedModules_.begin(), sortedModules_.end(), [](Module* a, Module* b) { return a->Order() < b->Order(); });
+  }
+  return sortedModules_;
 }
 
 // ---------------------------------------------------------------- the frame

@@ -183,6 +183,7 @@ class Engine {
   std::unordered_map<std::type_index, std::unique_ptr<Module>> modules_;
   std::vector<Module*> moduleSlots_;  // by ModuleSlot<M>(): hooks look modules up every frame
   std::vector<Module*> moduleOrder_;
+  mutable std::vector<Module*> sortedModules_;  // moduleOrder_ by Order()
   std::vector<size_t> deferredStarts_;
   int routineDepth_ = 0;
   int hookDepth_ = 0;

@@ -104,6 +104,7 @@ class GameObject {
   friend class Engine;
   friend class Component;
   friend class World;
+  friend class PhysicsWorld;
   Component* Attach(std::unique_ptr<Component> c);
   void CollectSubtree(std::vector<GameObject*>& out);
   // Recomputes the cached active-in-hierarchy of this object and everything under it, after a
@@ -115,6 +116,7 @@ class GameObject {
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
   bool changed_ = false;  // in the world's list of changed objects
+  uint16_t physicsRows_ = 0;  // colliders and bodies the physics world keeps for it
   SlotId id_;
   int sceneId_ = 0;
   uint64_t order_ = 0;

@@ -40,7 +40,8 @@ void PhysicsWorld::Impl::SyncChanged(const std::vector<GameObject*>& roots) {
   while (!stack.empty()) {
     const GameObject* g = stack.back();
     stack.pop_back();
-    if (auto it = rowsByObject.find(KeyOf(g->id())); it != rowsByObject.end()) {
+    auto it = g->physicsRows_ > 0 ? rowsByObject.find(KeyOf(g->id())) : rowsByObject.end();
+    if (it != rowsByObject.end()) {
       for (int e : it->second.entries) {
         if (entries[e].body >= 0) rowBodies.push_back(entries[e].body);
         else rowEntries.push_back(e);
@@ -62,6 +63,7 @@ void PhysicsWorld::Impl::SyncChanged(const std::vector<GameObject*>& roots) {
 }
 
 void PhysicsWorld::Impl::NoteRow(ObjRef object, int entry, int body) {
+  if (GameObject* g = object.get()) ++g->physicsRows_;
   ObjectRows& rows = rowsByObject[KeyOf(object.id())];
   if (entry >= 0) rows.entries.push_back(entry);
   if (body >= 0) rows.body = body;
@@ -70,6 +72,7 @@ void PhysicsWorld::Impl::NoteRow(ObjRef object, int entry, int body) {
 void PhysicsWorld::Impl::ForgetRow(ObjRef object, int entry, int body) {
   auto it = rowsByObject.find(KeyOf(object.id()));
   if (it == rowsByObject.end()) return;
+  if (GameObject* g = object.get(); g && g->physicsRows_ > 0) --g->physicsRows_;
   if (entry >= 0) std::erase(it->second.entries, entry);
   if (body >= 0 && it->second.body == body) it->second.body = -1;
   if (it->second.entries.empty() && it->second.body < 0) rowsByObject.erase(it);
