@@ -8,7 +8,11 @@ namespace eng {
 
 Rigidbody* Collider::attachedRigidbody() const {
   GameObject* g = gameObject();
-  return g ? g->GetComponentInParent<Rigidbody>() : nullptr;
+  if (!g) return nullptr;
+  // A part of a body on this very object (a stock box): the physics world knows it.
+  if (entry_ >= 0)
+    if (Rigidbody* rb = PhysicsWorld::Get().BodyOnOwnObject(entry_)) return rb;
+  return g->GetComponentInParent<Rigidbody>();
 }
 
 void Collider::NoteChange() {

@@ -330,7 +330,7 @@ void PhysicsWorld::Impl::Deliver(const std::vector<PhysicsEvent>& events) {
     Collider* a = ev.a.get();
     Collider* b = ev.b.get();
     if (!a || !b) continue;
-    if (ev.type == EventType::Stay && !HearsStays(*a) && !HearsStays(*b)) continue;  // no one would hear it
+    // Stays come only for pairs that someone hears (see HeardPairs).
     Send(*a, *b, ev.type);
     a = ev.a.get();
     b = ev.b.get();

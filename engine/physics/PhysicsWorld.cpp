@@ -608,6 +608,15 @@ void PhysicsWorld::SetCarrier(GameObject& obj, bool on) {
     }
 }
 
+Rigidbody* PhysicsWorld::BodyOnOwnObject(int entry) const {
+  const Impl& I = *impl_;
+  if (entry < 0 || size_t(entry) >= I.entries.size()) return nullptr;
+  const Impl::Entry& en = I.entries[size_t(entry)];
+  if (!en.live || en.body < 0) return nullptr;
+  const Impl::Body& bd = I.bodies[size_t(en.body)];
+  return bd.live && bd.object == en.object ? bd.rb.get() : nullptr;
+}
+
 size_t PhysicsWorld::colliderCount() const { return impl_->entries.size() - impl_->freeEntries.size(); }
 uint64_t PhysicsWorld::staticVersion() const { return impl_->staticVersion; }
 uint64_t PhysicsWorld::changeCount() {

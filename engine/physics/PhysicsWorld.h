@@ -78,6 +78,9 @@ class PhysicsWorld : public Module {
   uint64_t staticVersion() const;
 
   size_t colliderCount() const;
+  // The body whose part a registered collider is, when that body is on the collider's own
+  // object; else null (the caller looks further up).
+  Rigidbody* BodyOnOwnObject(int entry) const;
   // Grows whenever anything in the world changes: a collider or body added, removed, moved or
   // reshaped, a body moved by a step, the layer matrix. Reads pending transforms first.
   uint64_t changeCount();
