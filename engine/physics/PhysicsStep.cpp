@@ -49,11 +49,20 @@ void PhysicsWorld::Impl::Step(float dt) {
   if (addsSinceOptimize > 256) OptimizeBroadphase();
   std::vector<PairKey> touching;
   SweepMovers(touching);
+  // Only a row changed since the last step or moved in it can have moved now.
   bool anyMovedLastStep = false;
-  for (auto& en : entries) {
+  std::vector<int> rows = std::exchange(movedRows, {});
+  rows.insert(rows.end(), changedRows.begin(), changedRows.end());
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  for (int e : rows) {
+    Entry& en = entries[size_t(e)];
     if (!en.live || en.body >= 0) continue;
     en.movedLastStep = !(en.xf.getOrigin() == en.stepXf.getOrigin());
-    anyMovedLastStep |= en.movedLastStep;
+    if (en.movedLastStep) {
+      anyMovedLastStep = true;
+      movedRows.push_back(e);
+    }
     en.stepXf = en.xf;
   }
 
@@ -64,6 +73,7 @@ void PhysicsWorld::Impl::Step(float dt) {
   bool contactsAsBefore = false;
   if (AnyBodyAwake()) {
     world->stepSimulation(dt, 0, dt);
+    bodiesMayBeAwake = true;
   } else {
     const uint64_t churn = manifoldChurn;
     DetectChangedPairs();
@@ -138,12 +148,15 @@ void PhysicsWorld::Impl::Step(float dt) {
 }
 
 void PhysicsWorld::Impl::SayWakes() {
+  if (!bodiesMayBeAwake && !anyAwakeAtLastSay) return;  // asleep then and now
   std::vector<Ref<Rigidbody>> woke;
+  anyAwakeAtLastSay = false;
   for (Body& bd : bodies) {
     if (!bd.live || !bd.body || !bd.inWorld) continue;
     const bool now = bd.body->isActive();
     if (now && !bd.awake) woke.push_back(bd.rb);
     bd.awake = now;
+    anyAwakeAtLastSay |= now;
   }
   for (const Ref<Rigidbody>& r : woke)
     if (Rigidbody* rb = r.get(); rb && rb->onWake) {
@@ -192,8 +205,10 @@ bool PhysicsWorld::Impl::Settled() const {
 
 // Kinematic bodies never sleep.
 bool PhysicsWorld::Impl::AnyBodyAwake() const {
+  if (!bodiesMayBeAwake) return false;
   for (const Body& bd : bodies)
     if (bd.live && bd.inWorld && bd.body->isActive()) return true;
+  bodiesMayBeAwake = false;
   return false;
 }
 
@@ -236,7 +251,12 @@ void PhysicsWorld::Impl::SweepMovers(std::vector<PairKey>& touching) {
       return 1.0f;  // keep going: every volume on the way counts
     }
   };
-  for (auto& en : entries) {
+  // A row that did not change since the last step stands where it stood then.
+  std::vector<int> rows = changedRows;
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  for (int row : rows) {
+    Entry& en = entries[size_t(row)];
     if (!en.live || en.body >= 0 || !en.obj) continue;
     btVector3 a = en.stepXf.getOrigin(), b = en.xf.getOrigin();
     btScalar d = (b - a).length();
@@ -268,7 +288,14 @@ void PhysicsWorld::Impl::SweepMovers(std::vector<PairKey>& touching) {
 void PhysicsWorld::Impl::GatherTriggers(std::vector<PairKey>& touching) {
   btManifoldArray manifolds;
   btOverlappingPairCache* cache = world->getPairCache();
-  for (auto& en : entries) {
+  if (triggerRowsAt != rowsBuilt) {
+    triggerRows.clear();
+    for (size_t e = 0; e < entries.size(); ++e)
+      if (entries[e].live && entries[e].role == Role::Trigger) triggerRows.push_back(int(e));
+    triggerRowsAt = rowsBuilt;
+  }
+  for (int row : triggerRows) {
+    Entry& en = entries[size_t(row)];
     if (!en.live || en.role != Role::Trigger || !en.obj) continue;
     auto* ghost = static_cast<btPairCachingGhostObject*>(en.obj.get());
     btBroadphasePairArray& pairs = ghost->getOverlappingPairCache()->getOverlappingPairArray();

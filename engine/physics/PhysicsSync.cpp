@@ -150,6 +150,7 @@ void PhysicsWorld::Impl::WakeLeaningOn(const btCollisionObject* o) {
     for (int p = 0; p < m->getNumContacts(); ++p)
       if (m->getContactPoint(p).getDistance() < 0.02f) {
         rb->activate(true);
+        bodiesMayBeAwake = true;
         break;
       }
   }
@@ -220,6 +221,7 @@ void PhysicsWorld::Impl::SyncBody(int b) {
   if (!bd.kinematic) {
     bd.body->setInterpolationWorldTransform(xf);
     bd.body->activate(true);
+    bodiesMayBeAwake = true;
   }
   if (bd.inWorld) world->updateSingleAabb(bd.body.get());
   for (int e : bd.parts) entries[e].pose = p;

@@ -162,6 +162,7 @@ btTransform PhysicsWorld::Impl::PartTransform(int e) const {
 }
 
 void PhysicsWorld::Impl::BuildEntry(int e) {
+  ++rowsBuilt;
   Entry& en = entries[e];
   Collider* c = en.collider.get();
   GameObject* g = en.object.get();
@@ -299,6 +300,7 @@ void PhysicsWorld::Impl::RebuildBody(int b) {
     rb->setDeactivationTime(0.0f);
   }
   rb->updateInertiaTensor();
+  bodiesMayBeAwake = true;
   if (bd.parts.empty()) return;
   world->addRigidBody(rb);
   if (!bd.kinematic) {
@@ -310,14 +312,19 @@ void PhysicsWorld::Impl::RebuildBody(int b) {
 
 void PhysicsWorld::Impl::WakeAround(const btVector3& mn, const btVector3& mx) {
   struct Waker : btBroadphaseAabbCallback {
+    bool woke = false;
     bool process(const btBroadphaseProxy* p) override {
       auto* o = static_cast<btCollisionObject*>(p->m_clientObject);
-      if (btRigidBody* rb = btRigidBody::upcast(o); rb && !rb->isStaticOrKinematicObject()) rb->activate(true);
+      if (btRigidBody* rb = btRigidBody::upcast(o); rb && !rb->isStaticOrKinematicObject()) {
+        rb->activate(true);
+        woke = true;
+      }
       return true;
     }
   } waker;
   btVector3 pad(0.05f, 0.05f, 0.05f);
   broadphase->aabbTest(mn - pad, mx + pad, waker);
+  bodiesMayBeAwake |= waker.woke;
 }
 
 // ---------------------------------------------------------------- Impl: lookups
@@ -581,6 +588,7 @@ void PhysicsWorld::SetBodyVelocity(Rigidbody& rb, const glm::vec3& v, bool angul
   if (angular) bd.body->setAngularVelocity(ToBt(v));
   else bd.body->setLinearVelocity(ToBt(v));
   bd.body->activate(true);
+  impl_->bodiesMayBeAwake = true;
 }
 
 bool PhysicsWorld::BodySleeping(const Rigidbody& rb) const {
@@ -593,6 +601,7 @@ void PhysicsWorld::WakeBody(Rigidbody& rb) {
   if (rb.body_ < 0) return;
   auto& bd = impl_->bodies[rb.body_];
   if (bd.body && !bd.kinematic) bd.body->activate(true);
+  impl_->bodiesMayBeAwake = true;
 }
 
 void PhysicsWorld::SetCarrier(GameObject& obj, bool on) {

@@ -163,6 +163,12 @@ struct PhysicsWorld::Impl {
   std::vector<PairKey> contactPairs;    // sorted; (lower id, higher id)
   std::vector<PhysicsEvent> pendingExits;
   std::vector<int> changedRows;  // rows whose changedSinceStep was set (may repeat)
+  std::vector<int> movedRows;    // rows with movedLastStep set
+  std::vector<int> triggerRows;  // rows that were volumes when built, as of rowsBuilt
+  uint64_t rowsBuilt = 0, triggerRowsAt = ~uint64_t(0);
+  // Bullet wakes bodies only inside its step; anything else that may wake one sets this.
+  mutable bool bodiesMayBeAwake = true;
+  bool anyAwakeAtLastSay = true;
   bool needSync = true;
   bool syncEvery = true;  // the next sync reads every row
   struct ObjectRows {
