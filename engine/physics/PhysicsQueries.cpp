@@ -153,6 +153,16 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
   I.SyncIfNeeded();
   glm::vec3 dir = direction / len;
   float reach = std::isfinite(maxDistance) ? maxDistance : 1e6f;
+  const btVector3 rayMin = ToBt(glm::min(origin, origin + dir * reach)), rayMax = ToBt(glm::max(origin, origin + dir * reach));
+  for (const Impl::KeptRay& k : I.keptRays) {
+    if (!(k.origin == origin && k.direction == direction && k.maxDistance == maxDistance && k.mask == layerMask)) continue;
+    if (I.ChangedNear(k.at, rayMin, rayMax)) break;
+    if (!k.hit) return false;
+    const Collider* c = k.result.collider.get();
+    if (!c || c->IsDestroyed()) break;  // marked since: the ray goes on past it
+    hit = k.result;
+    return true;
+  }
   RayWalker walk;
   walk.w = &I;
   walk.mask = layerMask;
@@ -173,6 +183,8 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
     if (walk.best.hit && walk.best.distance <= to) break;
     from = to;
   }
+  Impl::KeptRay& kept = I.keptRays[I.nextKeptRay++ % I.keptRays.size()];
+  kept = {origin, direction, maxDistance, layerMask, I.changes, walk.best.hit, {}};
   if (!walk.best.hit) return false;
   const auto& en = I.entries[size_t(walk.best.entry)];
   hit.distance = walk.best.distance;
@@ -181,6 +193,7 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
   hit.collider = en.collider;
   GameObject* g = en.object.get();
   hit.layer = g ? g->layer : en.layer;
+  kept.result = hit;
   return true;
 }
 

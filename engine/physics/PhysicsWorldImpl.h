@@ -12,6 +12,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaycastHit.h"
 
 namespace eng {
 
@@ -190,6 +191,18 @@ struct PhysicsWorld::Impl {
   uint64_t settledAt = 0;
   uint64_t manifoldChurn = 0;  // contact manifolds made or released
   glm::vec3 gravity{0.0f, -9.81f, 0.0f};
+  // The latest rays and their answers: the same ray with nothing changed within its bounds since
+  // meets the same collider (a standing player's look-ray, each frame).
+  struct KeptRay {
+    glm::vec3 origin{0.0f}, direction{0.0f};
+    float maxDistance = -1.0f;
+    uint32_t mask = 0;
+    uint64_t at = 0;  // `changes` then
+    bool hit = false;
+    RaycastHit result;
+  };
+  std::array<KeptRay, 4> keptRays;
+  size_t nextKeptRay = 0;
 };
 
 }  // namespace eng
