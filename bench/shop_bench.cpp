@@ -16,26 +16,30 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
+int SleepingBoxes() {
+  int n = 0;
+  for (eng::Rigidbody* rb : eng::E().FindObjectsOfType<eng::Rigidbody>()) n += rb->IsSleeping();
+  return n;
+}
+
 // Boxes delivered as an order delivers them (one every 0.4 s at the spawn points by the
-// entrance, where they heap up against the player standing inside it), then left to rest.
-void PileBoxesBesidePlayer(Harness& h, int boxes) {
+// entrance, where they heap up against the player standing inside it), then left to rest: 10 s,
+// and on until every box sleeps (at most a minute). Answers the seconds it took after the last.
+float PileBoxesBesidePlayer(Harness& h, int boxes) {
   SpawnBox* spawner = GlobalVariables::GlobalVariablesG->spawnBox.get();
   for (int i = 0; i < boxes; ++i) {
     spawner->SpawnCustomBox("Cola", 12);
     h.Wait(0.4f);
   }
-  h.Wait(10.0f);
+  float waited = 10.0f;
+  h.Wait(waited);
+  for (; waited < 60.0f && SleepingBoxes() < boxes; waited += 1.0f) h.Wait(1.0f);
+  return waited;
 }
 
 // Its own function, so a profiler can collect the timed frames alone.
 [[gnu::noinline]] void RunFrames(int frames) {
   for (int f = 0; f < frames; ++f) eng::E().Frame(kFrame);
-}
-
-int SleepingBoxes() {
-  int n = 0;
-  for (eng::Rigidbody* rb : eng::E().FindObjectsOfType<eng::Rigidbody>()) n += rb->IsSleeping();
-  return n;
 }
 
 bool StartShop(Harness& h, benchmark::State& state) {
@@ -87,12 +91,13 @@ BENCHMARK(BM_ShopSceneLoad)->Unit(benchmark::kMillisecond);
 void BM_ShopHeadlessHour(benchmark::State& state) {
   Harness h(ReturningPlayer());
   if (!StartShop(h, state)) return;
-  PileBoxesBesidePlayer(h, int(state.range(0)));
+  const float settled = PileBoxesBesidePlayer(h, int(state.range(0)));
   const int minutes = int(state.range(1));
   for (auto _ : state) RunFrames(60 * 60 * minutes);
   state.counters["x_realtime"] = benchmark::Counter(60.0 * minutes * double(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["sleeping_boxes"] = SleepingBoxes();
   state.counters["colliders"] = double(eng::E().FindObjectsOfType<eng::Collider>().size());
+  state.counters["settle_s"] = settled;
 }
 BENCHMARK(BM_ShopHeadlessHour)->Args({0, 60})->Args({200, 60})->Args({200, 1})->Iterations(1)->Unit(benchmark::kSecond);
 
