@@ -124,10 +124,10 @@ void PhysicsWorld::Impl::Step(float dt) {
       enters.push_back({EventType::Enter, RefOf(touching[j].a), RefOf(touching[j].b)});
       const Collider* a = enters.back().a.get();
       const Collider* b = enters.back().b.get();
-      heardNow[j] = (a && HearsStays(*a)) || (b && HearsStays(*b));
+      heardNow[j] = uint8_t((a && HearsStays(*a) ? 1 : 0) | (b && HearsStays(*b) ? 2 : 0));
       ++j;
     } else {
-      if (heard[i]) stays.push_back({EventType::Stay, RefOf(touching[j].a), RefOf(touching[j].b)});
+      if (heard[i]) stays.push_back({EventType::Stay, RefOf(touching[j].a), RefOf(touching[j].b), heard[i]});
       heardNow[j] = heard[i];
       ++i;
       ++j;
@@ -219,7 +219,7 @@ const std::vector<uint8_t>& PhysicsWorld::Impl::HeardPairs() {
     for (size_t i = 0; i < triggerPairs.size(); ++i) {
       const Collider* a = RefOf(triggerPairs[i].a).get();
       const Collider* b = RefOf(triggerPairs[i].b).get();
-      pairHeard[i] = (a && HearsStays(*a)) || (b && HearsStays(*b));
+      pairHeard[i] = uint8_t((a && HearsStays(*a) ? 1 : 0) | (b && HearsStays(*b) ? 2 : 0));
     }
     pairHeardAt = version;
   }
@@ -230,7 +230,7 @@ void PhysicsWorld::Impl::RepeatStays() {
   const std::vector<uint8_t>& heard = HeardPairs();
   std::vector<PhysicsEvent> stays;
   for (size_t i = 0; i < triggerPairs.size(); ++i)
-    if (heard[i]) stays.push_back({EventType::Stay, RefOf(triggerPairs[i].a), RefOf(triggerPairs[i].b)});
+    if (heard[i]) stays.push_back({EventType::Stay, RefOf(triggerPairs[i].a), RefOf(triggerPairs[i].b), heard[i]});
   Deliver(stays);
 }
 
@@ -357,12 +357,12 @@ void PhysicsWorld::Impl::Deliver(const std::vector<PhysicsEvent>& events) {
     Collider* a = ev.a.get();
     Collider* b = ev.b.get();
     if (!a || !b) continue;
-    // Stays come only for pairs that someone hears (see HeardPairs).
-    Send(*a, *b, ev.type);
+    // Stays come only for pairs that someone hears, and only to that side (see HeardPairs).
+    if (ev.said & 1) Send(*a, *b, ev.type);
     a = ev.a.get();
     b = ev.b.get();
     if (!a || !b) continue;
-    Send(*b, *a, ev.type);
+    if (ev.said & 2) Send(*b, *a, ev.type);
   }
 }
 
@@ -374,7 +374,8 @@ void PhysicsWorld::Impl::Send(Collider& self, Collider& other, EventType type) {
     GameObject* g = t.get();
     if (!g || g->IsDestroyed() || !g->activeInHierarchy()) continue;
     std::vector<Ref<Component>> comps;
-    for (const auto& c : g->components()) comps.emplace_back(c.get());
+    for (const auto& c : g->components())
+      if (type != EventType::Stay || c->Overrides(Component::kHookTriggerStay)) comps.emplace_back(c.get());
     for (const auto& r : comps) {
       Component* c = r.get();
       if (!c || c->IsDestroyed()) continue;

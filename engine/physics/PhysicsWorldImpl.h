@@ -36,6 +36,7 @@ enum class EventType { Exit, Enter, Stay, Collision };
 struct PhysicsEvent {
   EventType type;
   Ref<Collider> a, b;  // for triggers, a is the trigger volume
+  uint8_t said = 3;    // to a (bit 0) and to b (bit 1); a stay goes only to the sides that hear stays
 };
 
 struct PairKey {
@@ -156,8 +157,9 @@ struct PhysicsWorld::Impl {
   std::vector<SlotId> carriers;  // objects marked by SetCarrier
 
   std::vector<PairKey> triggerPairs;    // sorted; (trigger, other)
-  // Per trigger pair: whether a stay said about it reaches a component that hears stays, as of
-  // the world's structure version (most pairs, a pile of boxes in a delivery area, reach none).
+  // Per trigger pair: which sides' stays reach a component that hears stays (bit 0: said to the
+  // volume, bit 1: to the other), as of the world's structure version (most pairs, a pile of
+  // boxes in a delivery area, reach none).
   std::vector<uint8_t> pairHeard;
   uint64_t pairHeardAt = 0;
   const std::vector<uint8_t>& HeardPairs();
