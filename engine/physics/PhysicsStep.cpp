@@ -66,7 +66,12 @@ void PhysicsWorld::Impl::Step(float dt) {
     en.stepXf = en.xf;
   }
 
-  world->setGravity(ToBt(gravity));
+  if (!(world->getGravity() == ToBt(gravity))) {
+    // The world's setter reaches awake bodies only.
+    world->setGravity(ToBt(gravity));
+    for (Body& bd : bodies)
+      if (bd.live && bd.body && !bd.kinematic && bd.gravity) bd.body->setGravity(ToBt(gravity));
+  }
   // With every body asleep Bullet's step would only find contacts: it integrates, solves and
   // puts to sleep awake bodies alone. Then no manifold that responds is refreshed either, so
   // unless one came or went the contact pairs stay as they are.
@@ -80,7 +85,9 @@ void PhysicsWorld::Impl::Step(float dt) {
     contactsAsBefore = churn == manifoldChurn;
   }
   for (int e : changedRows) entries[size_t(e)].changedSinceStep = false;
-  changedRows.clear();
+  changedAtStep = std::exchange(changedRows, {});
+  std::sort(changedAtStep.begin(), changedAtStep.end());
+  changedAtStep.erase(std::unique(changedAtStep.begin(), changedAtStep.end()), changedAtStep.end());
 
   // Bodies write their motion back; colliders they carry on child objects follow.
   bool anyMoved = false;
@@ -294,12 +301,33 @@ void PhysicsWorld::Impl::GatherTriggers(std::vector<PairKey>& touching) {
       if (entries[e].live && entries[e].role == Role::Trigger) triggerRows.push_back(int(e));
     triggerRowsAt = rowsBuilt;
   }
+  // A pair whose two sides stayed as they were kept its manifold (see UnchangedPair): its answer
+  // is the last one.
+  auto still = [this](const btCollisionObject* o) {
+    if (o->getUserIndex2() == 1) return !bodies[size_t(o->getUserIndex())].awake && !o->isActive();
+    return !std::binary_search(changedAtStep.begin(), changedAtStep.end(), o->getUserIndex());
+  };
+  auto onlyRow = [this](const btCollisionObject* o) {
+    if (o->getUserIndex2() == 0) return o->getUserIndex();
+    const Body& bd = bodies[size_t(o->getUserIndex())];
+    return bd.parts.size() == 1 ? bd.parts[0] : -1;
+  };
+  std::vector<PairKey> contacts;
   for (int row : triggerRows) {
     Entry& en = entries[size_t(row)];
     if (!en.live || en.role != Role::Trigger || !en.obj) continue;
     auto* ghost = static_cast<btPairCachingGhostObject*>(en.obj.get());
+    const bool ghostStill = still(ghost);
     btBroadphasePairArray& pairs = ghost->getOverlappingPairCache()->getOverlappingPairArray();
     for (int i = 0; i < pairs.size(); ++i) {
+      const auto* o0 = static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+      const auto* o1 = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+      const btCollisionObject* partner = o0 == ghost ? o1 : o0;
+      if (int pe = ghostStill && still(partner) ? onlyRow(partner) : -1; pe >= 0) {
+        const PairKey k{en.cid, entries[size_t(pe)].cid};
+        if (std::binary_search(triggerContacts.begin(), triggerContacts.end(), k)) contacts.push_back(k);
+        continue;
+      }
       btBroadphasePair* wp = cache->findPair(pairs[i].m_pProxy0, pairs[i].m_pProxy1);
       if (!wp || !wp->m_algorithm) continue;
       manifolds.resize(0);
@@ -317,11 +345,14 @@ void PhysicsWorld::Impl::GatherTriggers(std::vector<PairKey>& touching) {
         }
         if (!touches) continue;
         int oe = EntryOf(other, child);
-        if (oe >= 0) touching.push_back({en.cid, entries[oe].cid});
+        if (oe >= 0) contacts.push_back({en.cid, entries[oe].cid});
         break;
       }
     }
   }
+  SortUnique(contacts);
+  touching.insert(touching.end(), contacts.begin(), contacts.end());
+  triggerContacts = std::move(contacts);
 }
 
 void PhysicsWorld::Impl::GatherCollisions(std::vector<PhysicsEvent>& events) {

@@ -659,6 +659,7 @@ void PhysicsWorld::OnSceneUnloaded() {
   impl_->pendingExits.clear();
   impl_->settled = false;
   impl_->triggerPairs.clear();
+  impl_->triggerContacts.clear();
   impl_->contactPairs.clear();
 }
 

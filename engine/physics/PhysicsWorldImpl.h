@@ -167,6 +167,8 @@ struct PhysicsWorld::Impl {
   std::vector<PhysicsEvent> pendingExits;
   std::vector<int> changedRows;  // rows whose changedSinceStep was set (may repeat)
   std::vector<int> movedRows;    // rows with movedLastStep set
+  std::vector<int> changedAtStep;  // sorted: the rows changed since the step before this one
+  std::vector<PairKey> triggerContacts;  // sorted: the volumes' pairs their manifolds said touch
   std::vector<int> triggerRows;  // rows that were volumes when built, as of rowsBuilt
   uint64_t rowsBuilt = 0, triggerRowsAt = ~uint64_t(0);
   // Bullet wakes bodies only inside its step; anything else that may wake one sets this.
