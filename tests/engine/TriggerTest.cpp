@@ -205,5 +205,30 @@ TEST_F(TriggerTest, ABodyHearsItsChildCollidersAndLayersFilter) {
   EXPECT_EQ(zoneLog->Count("enter:Mover"), 1);
 }
 
+// A body asleep in a volume stays in it, step after step, while others move about it; woken
+// and carried out, it leaves; a body asleep beside the volume never enters.
+TEST_F(TriggerTest, ASleepingBodyInAVolumeStaysUntilItIsMovedOut) {
+  Box("Floor", {0, -1.5f, 0}, {20, 1, 20});
+  GameObject* crate = Box("Crate", {0, -0.7f, 0}, {0.5f, 0.5f, 0.5f});
+  crate->AddComponent<Rigidbody>();
+  GameObject* beside = Box("Beside", {3, -0.7f, 0}, {0.5f, 0.5f, 0.5f});
+  beside->AddComponent<Rigidbody>();
+  Frames(240);  // fallen onto the floor and asleep
+  ASSERT_TRUE(crate->GetComponent<Rigidbody>()->IsSleeping());
+  ASSERT_TRUE(beside->GetComponent<Rigidbody>()->IsSleeping());
+  ASSERT_EQ(zoneLog->Count("enter:Crate"), 1);
+  zoneLog->events.clear();
+  for (int i = 0; i < 60; ++i) {  // someone walks about, through the volume and out again
+    mover->SetLocalPosition({-5.0f + 0.2f * float(i), 0, 0.4f});
+    Frames(1);
+  }
+  EXPECT_EQ(zoneLog->Count("exit:Crate"), 0);
+  EXPECT_EQ(zoneLog->Count("enter:Beside"), 0);
+  EXPECT_EQ(zoneLog->Count("stay:Crate"), 50);  // one a step: 60 frames at 50 steps a second
+  crate->SetLocalPosition({6, -0.7f, 0});  // teleported out, woken
+  Frames(3);
+  EXPECT_EQ(zoneLog->Count("exit:Crate"), 1);
+}
+
 }  // namespace
 }  // namespace eng
