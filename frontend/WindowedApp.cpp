@@ -28,10 +28,11 @@
 namespace fe {
 namespace {
 
-// CS_FRAME_STATS=N (a benchmark's switch): say on stderr when the first frame is presented, run
-// N frames, then print their timings and exit. 0 when unset or not a number above 0.
-int FrameStatsFrames() {
-  const char* v = std::getenv("CS_FRAME_STATS");
+// A benchmark's switches. CS_FRAME_STATS=N: say on stderr when the first frame is presented,
+// time N frames, then print their timings and exit. CS_FRAME_STATS_WARMUP=S: leave out the
+// frames of the first S seconds (a scene's loading screen). 0 when unset or not a number above 0.
+int EnvCount(const char* name) {
+  const char* v = std::getenv(name);
   int n = 0;
   if (!v || std::from_chars(v, v + std::strlen(v), n).ec != std::errc()) return 0;
   return std::max(n, 0);
@@ -67,9 +68,10 @@ int RunWindowed(const WindowedOptions& opt) {
   if (!opt.scene.empty()) engine.LoadSceneNow(opt.scene);
 
   FramePacer pacer;
-  const int statsFrames = capture ? 0 : FrameStatsFrames();
+  const int statsFrames = capture ? 0 : EnvCount("CS_FRAME_STATS");
+  const double warmupMs = 1000.0 * EnvCount("CS_FRAME_STATS_WARMUP");
   FrameStats stats;
-  uint64_t lastPresent = 0;
+  uint64_t firstPresent = 0, lastPresent = 0;
   int frame = 0;
   bool running = true;
   while (running) {
@@ -111,10 +113,14 @@ int RunWindowed(const WindowedOptions& opt) {
     window.Swap();
     if (statsFrames > 0) {
       const uint64_t now = SDL_GetPerformanceCounter();
-      if (frame == 1) std::fprintf(stderr, "frame stats: first frame presented\n");
-      else stats.Add(Ms(now - lastPresent), Ms(now - frameStart));
+      if (frame == 1) {
+        std::fprintf(stderr, "frame stats: first frame presented\n");
+        firstPresent = now;
+      } else if (Ms(lastPresent - firstPresent) >= warmupMs) {
+        stats.Add(Ms(now - lastPresent), Ms(now - frameStart));
+      }
       lastPresent = now;
-      if (frame >= statsFrames) {
+      if (stats.frames() + 1 >= static_cast<size_t>(statsFrames)) {
         std::fprintf(stderr, "frame stats: %s\n", stats.Summary().c_str());
         return 0;
       }
