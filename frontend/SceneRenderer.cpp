@@ -22,7 +22,7 @@ bool SceneRenderer::Init() {
   if (!depth_.Build("shadow", shaders::kDepthVertex, shaders::kDepthFragment)) return false;
   litU_ = {lit_.Uniform("uViewProj"), lit_.Uniform("uLightViewProj"), lit_.Uniform("uToLight"),
            lit_.Uniform("uLightColor"), lit_.Uniform("uAmbient"), lit_.Uniform("uShadows"),
-           lit_.Uniform("uShadowMap"), lit_.Uniform("uShadowTexel")};
+           lit_.Uniform("uShadowMap")};
   depthLightViewProj_ = depth_.Uniform("uLightViewProj");
   for (int i = 0; i < eng::kUnitMeshCount; ++i)
     meshes_[static_cast<size_t>(i)].Upload(eng::PrimitiveMesh::Build(static_cast<eng::UnitMesh>(i)));
@@ -137,7 +137,6 @@ void SceneRenderer::Render(int w, int h) {
   GlProgram::Set(litU_.ambient, ambient);
   GlProgram::Set(litU_.shadows, shadows ? 1 : 0);
   GlProgram::Set(litU_.shadowMap, 0);
-  GlProgram::Set(litU_.shadowTexel, 1.0f / static_cast<float>(ShadowMap::kSize));
   shadow_.BindTexture(0);
   const size_t opaqueBase = shadowPass_.instances.size();
   Draw(opaque_, opaqueBase, false);

@@ -48,7 +48,7 @@ class SceneRenderer {
 
   GlProgram lit_, depth_;
   struct LitUniforms {
-    GLint viewProj, lightViewProj, toLight, lightColor, ambient, shadows, shadowMap, shadowTexel;
+    GLint viewProj, lightViewProj, toLight, lightColor, ambient, shadows, shadowMap;
   } litU_{};
   GLint depthLightViewProj_ = -1;
   std::array<GpuMesh, eng::kUnitMeshCount> meshes_;
