@@ -3,8 +3,9 @@
 // attributes 2 to 10 per drawn part, see Instance).
 namespace fe::shaders {
 
-// The light is worked out per vertex: the faces are flat, so that is exact on them, and each
-// pixel is left with the shadow lookup alone (a software rasterizer pays per pixel).
+// The light and the display curve are worked out per vertex, for full shadow and full sun: the
+// faces are flat, so that is exact on them (within a shadow's soft edge, near enough), and
+// each pixel is left with the shadow lookup alone (a software rasterizer pays per pixel).
 inline constexpr const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -17,8 +18,8 @@ uniform mat4 uLightViewProj;
 uniform vec3 uToLight;     // unit vector towards the sun
 uniform vec3 uLightColor;  // colour times intensity
 uniform vec3 uAmbient;
-out vec3 vShade;      // the colour in full shadow
-out vec3 vSun;        // what the sun adds where it reaches
+out vec3 vShade;      // the drawn colour in full shadow
+out vec3 vLit;        // and in full sun
 out vec3 vShadowPos;  // in the shadow map, depth biased
 flat out float vAlpha;
 void main() {
@@ -28,8 +29,11 @@ void main() {
   // Sky from above, bounce from below: faces keep apart even in shade.
   float hemi = 0.78 + 0.22 * n.y;
   float k = 0.35 * aHighlight;
-  vShade = mix(aColor.rgb * uAmbient * hemi, vec3(1.0, 0.93, 0.55), k);
-  vSun = aColor.rgb * uLightColor * (ndl * (1.0 - k));
+  vec3 shade = mix(aColor.rgb * uAmbient * hemi, vec3(1.0, 0.93, 0.55), k);
+  vec3 sun = aColor.rgb * uLightColor * (ndl * (1.0 - k));
+  // The display curve too: a pixel blends the two by how much sun reaches it.
+  vShade = pow(shade, vec3(1.0 / 1.15));
+  vLit = pow(shade + sun, vec3(1.0 / 1.15));
   // The sun's projection is orthographic (w = 1): the map position interpolates linearly.
   vec3 s = (uLightViewProj * w).xyz * 0.5 + 0.5;
   vShadowPos = vec3(s.xy, s.z - mix(0.004, 0.0008, ndl));
@@ -40,7 +44,7 @@ void main() {
 
 inline constexpr const char* kLitFragment = R"(#version 330 core
 in vec3 vShade;
-in vec3 vSun;
+in vec3 vLit;
 in vec3 vShadowPos;
 flat in float vAlpha;
 uniform int uShadows;
@@ -60,9 +64,7 @@ float Lit() {
 }
 
 void main() {
-  vec3 c = vShade + vSun * Lit();
-  c = pow(c, vec3(1.0 / 1.15));
-  fragColor = vec4(c, vAlpha);
+  fragColor = vec4(mix(vShade, vLit, Lit()), vAlpha);
 }
 )";
 
