@@ -31,6 +31,7 @@ bool SceneRenderer::Init() {
 }
 
 void SceneRenderer::Draw(const Pass& pass, size_t base, bool shadowPass) const {
+  size_t unflushed = 0;
   for (const Batch& b : pass.batches) {
     // The light sees closed shapes by their front faces too; a plane or quad has one side, and
     // casts its shadow from either.
@@ -40,7 +41,17 @@ void SceneRenderer::Draw(const Pass& pass, size_t base, bool shadowPass) const {
     }
     // A mirrored object (negative scale) turns its winding around.
     glFrontFace(b.mirrored ? GL_CCW : GL_CW);
-    meshes_[static_cast<size_t>(b.mesh)].DrawInstances(instances_.id(), base + b.first, b.count);
+    // A software rasterizer starts on what is flushed while the main thread submits the rest.
+    for (size_t at = 0; at < b.count;) {
+      const size_t n = std::min(b.count - at, kFlushEvery - unflushed);
+      meshes_[static_cast<size_t>(b.mesh)].DrawInstances(instances_.id(), base + b.first + at, n);
+      at += n;
+      unflushed += n;
+      if (unflushed == kFlushEvery) {
+        glFlush();
+        unflushed = 0;
+      }
+    }
   }
 }
 

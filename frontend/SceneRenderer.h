@@ -43,6 +43,8 @@ class SceneRenderer {
   const ViewInfo& view() const { return view_; }
 
  private:
+  // Instances sent between two flushes.
+  static constexpr size_t kFlushEvery = 200;
   void Draw(const Pass& pass, size_t base, bool shadowPass) const;
   float DepthAt(int x, int y) const;
 
