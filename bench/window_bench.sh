@@ -7,6 +7,10 @@
 #           timed once the shop's loading screen (its first 5 s) is gone; goal: 60 frames a
 #           second.
 # Figures are ranges over the runs: other work on the machine moves them.
+# Measured on the shared 15-core machine (load 3 to 18), paced, 5 runs of 6 s each, frame work
+# ms p50: 10.3-16.5 before the light moved into the vertex shader and the passes were flushed
+# in runs (fps 54.5-60), 8.3-9.4 after (fps 59.9-60, the pacer's cadence); under heavy load
+# (18) both still drop to 40-50 fps.
 #
 # usage: bench/window_bench.sh [--display N] [--runs N] [--seconds S]
 #   --display N  use display :N (default: the first free one)
