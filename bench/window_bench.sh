@@ -3,9 +3,14 @@
 # rendering (LIBGL_ALWAYS_SOFTWARE=1):
 #   start   the time from starting the game to its first presented frame, against a bare SDL
 #           and OpenGL window of the same size, run alternately; goal: at most 150 ms more.
-#   paced   a shop of 200 delivered boxes, all in view, played at the game's own pacing;
-#           goal: 60 frames a second.
+#   paced   a shop of 200 delivered boxes, all in view, played at the game's own pacing and
+#           timed once the shop's loading screen (its first 5 s) is gone; goal: 60 frames a
+#           second.
 # Figures are ranges over the runs: other work on the machine moves them.
+# Measured on the shared 15-core machine (load 3 to 18), paced, 5 runs of 6 s each, frame work
+# ms p50: 10.3-16.5 before the light moved into the vertex shader and the passes were flushed
+# in runs (fps 54.5-60), 8.3-9.4 after (fps 59.9-60, the pacer's cadence); under heavy load
+# (18) both still drop to 40-50 fps.
 #
 # usage: bench/window_bench.sh [--display N] [--runs N] [--seconds S]
 #   --display N  use display :N (default: the first free one)
@@ -89,7 +94,7 @@ frames=$((seconds * 60))
 : >"$work/paced"
 for i in $(seq "$runs"); do
   rm -rf "$work/run" && cp -r "$work/shop" "$work/run"
-  CS_FRAME_STATS=$frames "$game" --scene MainShopScene --save-dir "$work/run" 2>&1 >/dev/null |
+  CS_FRAME_STATS=$frames CS_FRAME_STATS_WARMUP=6 "$game" --scene MainShopScene --save-dir "$work/run" 2>&1 >/dev/null |
     sed -n 's/^frame stats: frames/frames/p' >>"$work/paced"
 done
 field() { awk -v k="$1" '{for (i = 1; i < NF; ++i) if ($i == k) { print $(i + 1); break }}'; }

@@ -22,7 +22,7 @@ bool SceneRenderer::Init() {
   if (!depth_.Build("shadow", shaders::kDepthVertex, shaders::kDepthFragment)) return false;
   litU_ = {lit_.Uniform("uViewProj"), lit_.Uniform("uLightViewProj"), lit_.Uniform("uToLight"),
            lit_.Uniform("uLightColor"), lit_.Uniform("uAmbient"), lit_.Uniform("uShadows"),
-           lit_.Uniform("uShadowMap"), lit_.Uniform("uShadowTexel")};
+           lit_.Uniform("uShadowMap")};
   depthLightViewProj_ = depth_.Uniform("uLightViewProj");
   for (int i = 0; i < eng::kUnitMeshCount; ++i)
     meshes_[static_cast<size_t>(i)].Upload(eng::PrimitiveMesh::Build(static_cast<eng::UnitMesh>(i)));
@@ -31,6 +31,7 @@ bool SceneRenderer::Init() {
 }
 
 void SceneRenderer::Draw(const Pass& pass, size_t base, bool shadowPass) const {
+  size_t unflushed = 0;
   for (const Batch& b : pass.batches) {
     // The light sees closed shapes by their front faces too; a plane or quad has one side, and
     // casts its shadow from either.
@@ -40,7 +41,17 @@ void SceneRenderer::Draw(const Pass& pass, size_t base, bool shadowPass) const {
     }
     // A mirrored object (negative scale) turns its winding around.
     glFrontFace(b.mirrored ? GL_CCW : GL_CW);
-    meshes_[static_cast<size_t>(b.mesh)].DrawInstances(instances_.id(), base + b.first, b.count);
+    // A software rasterizer starts on what is flushed while the main thread submits the rest.
+    for (size_t at = 0; at < b.count;) {
+      const size_t n = std::min(b.count - at, kFlushEvery - unflushed);
+      meshes_[static_cast<size_t>(b.mesh)].DrawInstances(instances_.id(), base + b.first + at, n);
+      at += n;
+      unflushed += n;
+      if (unflushed == kFlushEvery) {
+        glFlush();
+        unflushed = 0;
+      }
+    }
   }
 }
 
@@ -137,7 +148,6 @@ void SceneRenderer::Render(int w, int h) {
   GlProgram::Set(litU_.ambient, ambient);
   GlProgram::Set(litU_.shadows, shadows ? 1 : 0);
   GlProgram::Set(litU_.shadowMap, 0);
-  GlProgram::Set(litU_.shadowTexel, 1.0f / static_cast<float>(ShadowMap::kSize));
   shadow_.BindTexture(0);
   const size_t opaqueBase = shadowPass_.instances.size();
   Draw(opaque_, opaqueBase, false);

@@ -43,12 +43,14 @@ class SceneRenderer {
   const ViewInfo& view() const { return view_; }
 
  private:
+  // Instances sent between two flushes.
+  static constexpr size_t kFlushEvery = 200;
   void Draw(const Pass& pass, size_t base, bool shadowPass) const;
   float DepthAt(int x, int y) const;
 
   GlProgram lit_, depth_;
   struct LitUniforms {
-    GLint viewProj, lightViewProj, toLight, lightColor, ambient, shadows, shadowMap, shadowTexel;
+    GLint viewProj, lightViewProj, toLight, lightColor, ambient, shadows, shadowMap;
   } litU_{};
   GLint depthLightViewProj_ = -1;
   std::array<GpuMesh, eng::kUnitMeshCount> meshes_;
