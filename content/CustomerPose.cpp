@@ -31,7 +31,8 @@ void CustomerPose::Apply(std::string_view state, float t) {
   glm::vec3 armL(0.0f, 0.0f, 4.0f), armR(0.0f, 0.0f, -4.0f), look(0.0f);
   const float cycle = std::fmod(t, 1.0f) * kTau;
   if (state == "Movement") {
-    const eng::Animator* a = gameObject()->GetComponent<eng::Animator>();
+    if (!animator_) animator_ = eng::Ref<eng::Animator>(gameObject()->GetComponent<eng::Animator>());
+    const eng::Animator* a = animator_.get();
     const float speed = a ? a->GetFloat("Speed") : 0.0f;
     const float swing = 32.0f * std::clamp(speed / std::max(0.1f, walkSpeed), 0.0f, 1.0f);
     legL = swing * std::sin(cycle);

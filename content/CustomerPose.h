@@ -7,6 +7,10 @@
 
 #include "engine/core/Engine.h"
 
+namespace eng {
+class Animator;
+}
+
 namespace content {
 
 class CustomerPose : public eng::Behaviour<CustomerPose> {
@@ -15,6 +19,9 @@ class CustomerPose : public eng::Behaviour<CustomerPose> {
   float walkSpeed = 1.4f;  // the speed at which the swing is full
 
   void Apply(std::string_view state, float normalizedTime);
+
+ private:
+  eng::Ref<eng::Animator> animator_;  // its own, found once
 };
 
 }  // namespace content

@@ -123,18 +123,18 @@ float Animator::TransitionProgress(int layer) const {
   return std::clamp(l.fadeElapsed / l.fadeDuration, 0.0f, 1.0f);
 }
 
-void Animator::Fire(const State& s, float from, float to, bool fresh) {
+void Animator::Fire(const std::string& state, bool loop, float from, float to, bool fresh) {
   if (!(to > from)) return;
   for (size_t j = 0; j < events_.size(); ++j) {
+    if (events_[j].state != state) continue;
     const AnimEvent e = events_[j];  // a handler may add events
-    if (e.state != s.name) continue;
     // Windows [from, to) shifted by a small slack, so 30 frames of 1/60 s reach 0.5 of a 1 s
     // state; consecutive windows still never overlap.
     constexpr float kSlack = 1e-5f;
     // A state's first step includes its start time, so an event at 0 fires.
     const float a = fresh ? from - kSlack : from + kSlack, b = to + kSlack;
     int hits = 0;
-    if (s.loop) {
+    if (loop) {
       for (float k = std::floor(a) - 1.0f; k <= std::floor(b); k += 1.0f) {
         const float x = k + e.time;
         hits += a <= x && x < b;
@@ -159,9 +159,10 @@ void Animator::Advance(float dt) {
     if (cur) {
       const float from = layers_[i].time;
       layers_[i].time += d * cur->speed / cur->length;
-      const State s = *cur;
+      const std::string name = cur->name;  // a copy: an event may change this animator
+      const bool loop = cur->loop;
       const bool fresh = std::exchange(layers_[i].fresh, false);
-      Fire(s, from, layers_[i].time, fresh);
+      if (!events_.empty()) Fire(name, loop, from, layers_[i].time, fresh);
     }
     if (i >= layers_.size() || layers_[i].next.empty()) continue;
     const State* nx = FindState(layers_[i].next, int(i));
@@ -172,9 +173,10 @@ void Animator::Advance(float dt) {
     const float from = layers_[i].nextTime;
     layers_[i].nextTime += d * nx->speed / nx->length;
     layers_[i].fadeElapsed += std::abs(d);
-    const State s = *nx;
+    const std::string name = nx->name;
+    const bool loop = nx->loop;
     const bool fresh = std::exchange(layers_[i].nextFresh, false);
-    Fire(s, from, layers_[i].nextTime, fresh);
+    if (!events_.empty()) Fire(name, loop, from, layers_[i].nextTime, fresh);
     Layer& l = layers_[i];
     if (!l.next.empty() && l.fadeElapsed + 1e-6f >= l.fadeDuration) {
       l.current = l.next;

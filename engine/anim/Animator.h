@@ -89,7 +89,7 @@ class Animator : public Behaviour<Animator> {
 
  private:
   int LayerOf(std::string_view state, int layer) const;
-  void Fire(const State& s, float from, float to, bool fresh);
+  void Fire(const std::string& state, bool loop, float from, float to, bool fresh);
   std::vector<State> states_;
   std::vector<AnimEvent> events_;
   std::vector<Layer> layers_;
