@@ -63,14 +63,25 @@ void BM_Raycast1000InShopOf2000(benchmark::State& state) {
 }
 BENCHMARK(BM_Raycast1000InShopOf2000)->Unit(benchmark::kMillisecond);
 
-// Once a frame the first query reads every transform.
+// A sync reads what changed since the last one: nothing, one shelf unit (with its bars) moved,
+// or every unit moved (each frame of a shop being rearranged all at once).
 void BM_SyncTransformsShopOf2000(benchmark::State& state) {
   BuildShop(2000);
   Engine::Get().Frame(1.0f / 60.0f);
   PhysicsWorld& physics = PhysicsWorld::Get();
-  for (auto _ : state) physics.SyncTransforms();
+  std::vector<GameObject*> units;
+  for (GameObject* g : Engine::Get().SceneObjects())
+    if (g->name == "Shelf") units.push_back(g);
+  const size_t moved = state.range(0) < 0 ? units.size() : size_t(state.range(0));
+  float dz = 0.01f;
+  for (auto _ : state) {
+    for (size_t i = 0; i < moved; ++i) units[i]->SetLocalPosition(units[i]->localPosition + glm::vec3(0, 0, dz));
+    dz = -dz;
+    physics.SyncTransforms();
+  }
+  state.counters["units_moved"] = double(moved);
 }
-BENCHMARK(BM_SyncTransformsShopOf2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SyncTransformsShopOf2000)->Arg(0)->Arg(1)->Arg(-1)->Unit(benchmark::kMicrosecond);
 
 // 50 boxes in a pile, 20 trigger volumes and 10 agents walking across the shop and back, short
 // of the pile.
