@@ -51,29 +51,17 @@ void GameObject::MarkChanged() {
   Engine::Get().world().NoteChanged(id_);
 }
 
-void GameObject::SetLayer(int l) {
-  if (l == layer_) return;
-  layer_ = l;
+template <class T>
+void GameObject::Change(T& field, const T& value) {
+  if (field == value) return;
+  field = value;
   MarkChanged();
 }
 
-void GameObject::SetLocalPosition(const glm::vec3& p) {
-  if (p == localPosition_) return;
-  localPosition_ = p;
-  MarkChanged();
-}
-
-void GameObject::SetLocalRotation(const glm::quat& q) {
-  if (q == localRotation_) return;
-  localRotation_ = q;
-  MarkChanged();
-}
-
-void GameObject::SetLocalScale(const glm::vec3& s) {
-  if (s == localScale_) return;
-  localScale_ = s;
-  MarkChanged();
-}
+void GameObject::SetLayer(int l) { Change(layer_, l); }
+void GameObject::SetLocalPosition(const glm::vec3& p) { Change(localPosition_, p); }
+void GameObject::SetLocalRotation(const glm::quat& q) { Change(localRotation_, q); }
+void GameObject::SetLocalScale(const glm::vec3& s) { Change(localScale_, s); }
 
 glm::mat4 GameObject::LocalMatrix() const {
   glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition);

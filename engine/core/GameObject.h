@@ -107,6 +107,8 @@ class GameObject {
   friend class PhysicsWorld;
   Component* Attach(std::unique_ptr<Component> c);
   void CollectSubtree(std::vector<GameObject*>& out);
+  template <class T>
+  void Change(T& field, const T& value);  // writes and marks a real change
   // Recomputes the cached active-in-hierarchy of this object and everything under it, after a
   // change of an active flag or a parent.
   void RefreshActive();
