@@ -4,8 +4,8 @@
 //
 // Transforms are read from the objects before each fixed step and before a query when
 // something may have moved since the last read: after input, after the fixed steps, after the
-// frame's late work, and after any change made through this module. Code that moves a collider
-// by its transform and casts a ray in the same per-frame hook calls SyncTransforms() first.
+// frame's late work, and after any write to a transform, layer or physics setting (the objects
+// note their changes, and a read takes only those: see GameObject::MarkChanged).
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -56,7 +56,7 @@ class PhysicsWorld : public Module {
   };
   SweepHit Sweep(const Collider& c, const glm::vec3& from, const glm::vec3& motion);
 
-  void SyncTransforms();  // reads every transform now
+  void SyncTransforms();  // reads what changed now
   // Moves one collider's shape to its object's transform now (the character after a move).
   void SyncCollider(const Collider& c);
 
