@@ -10,8 +10,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/WorldText.h"
-#include "player/Raycasting.h"
-#include "stock/RaycastGhost.h"
 #include "stock/VendingMachineData.h"
 
 namespace content {
@@ -20,8 +18,6 @@ namespace {
 
 constexpr const char* kName = "VendingMachine04";
 constexpr glm::vec3 kSize{0.9f, 1.9f, 0.8f};
-const eng::Color kGhostValid{0.3f, 0.9f, 0.45f, 0.35f};
-const eng::Color kGhostInvalid{0.95f, 0.25f, 0.2f, 0.35f};
 
 eng::GameObject* Panel(eng::GameObject* m, const char* name, glm::vec3 centre, glm::vec3 size, eng::Color c) {
   return AddBox(m, name, centre, size, c, false);
@@ -80,26 +76,6 @@ void Body(eng::GameObject* m) {
   Panel(m, "Flap", {glassX, 0.2f, front + 0.01f}, {glassW, 0.14f, 0.02f}, Rgb(0.08f, 0.08f, 0.1f));
 }
 
-eng::GameObject* BuildGhost(eng::GameObject* machine) {
-  eng::GameObject* ghost = eng::E().CreateTemplate(kName);
-  ghost->SetLayer(Raycasting::kIgnoreRaycast);
-  auto* body = ghost->AddComponent<eng::MeshRenderer>(eng::Primitive::Box, kGhostValid, kSize,
-                                                      glm::vec3(0.0f, kSize.y * 0.5f, 0.0f));
-  body->castShadows = false;
-  body->SetEnabled(false);
-  // A little smaller than the machine and clear of the floor, as the shelf units' ghosts.
-  auto* trigger = ghost->AddComponent<eng::BoxCollider>();
-  trigger->SetTrigger(true);
-  trigger->SetSize(kSize - glm::vec3(0.04f, 0.06f, 0.04f));
-  trigger->SetCenter({0.0f, kSize.y * 0.5f + 0.03f, 0.0f});
-  trigger->SetEnabled(false);
-  auto* rc = ghost->AddComponent<RaycastGhost>();
-  rc->myRenderers = {body};
-  rc->materials = {kGhostInvalid, kGhostValid};
-  rc->myType = machine->self();
-  return ghost;
-}
-
 }  // namespace
 
 void BuildVendingMachineTemplate() {
@@ -121,7 +97,7 @@ void BuildVendingMachineTemplate() {
                              {1.0f, 0.0f, kSize.z * 0.5f + 0.6f},
                              {0.0f, 0.0f, kSize.z * 0.5f + 1.4f}};
   for (int i = 0; i < 3; ++i) data->sideArrive.push_back(AddPoint(machine, "SideArrive" + std::to_string(i), spots[i])->self());
-  data->myType = BuildGhost(machine)->self();
+  data->myType = BuildPlacementGhost(kName, kSize, machine)->self();
 }
 
 }  // namespace content

@@ -32,9 +32,11 @@ bool HearsStays(const Collider& c) {
   return false;
 }
 
-void SortUnique(std::vector<PairKey>& v) {
-  std::sort(v.begin(), v.end());
-  v.erase(std::unique(v.begin(), v.end()), v.end());
+// The sides of a trigger pair (volume a, other b) that hear its stays: bit 0 a, bit 1 b.
+uint8_t HeardSides(SlotId a, SlotId b) {
+  const Collider* ca = RefOf(a).get();
+  const Collider* cb = RefOf(b).get();
+  return uint8_t((ca && HearsStays(*ca) ? 1 : 0) | (cb && HearsStays(*cb) ? 2 : 0));
 }
 
 }  // namespace
@@ -47,14 +49,14 @@ void PhysicsWorld::Impl::Step(float dt) {
     return;
   }
   if (addsSinceOptimize > 256) OptimizeBroadphase();
+  SortUnique(changedRows);  // nothing syncs from here to the collision detection
   std::vector<PairKey> touching;
   SweepMovers(touching);
   // Only a row changed since the last step or moved in it can have moved now.
   bool anyMovedLastStep = false;
   std::vector<int> rows = std::exchange(movedRows, {});
   rows.insert(rows.end(), changedRows.begin(), changedRows.end());
-  std::sort(rows.begin(), rows.end());
-  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  SortUnique(rows);
   for (int e : rows) {
     Entry& en = entries[size_t(e)];
     if (!en.live || en.body >= 0) continue;
@@ -86,8 +88,6 @@ void PhysicsWorld::Impl::Step(float dt) {
   }
   for (int e : changedRows) entries[size_t(e)].changedSinceStep = false;
   changedAtStep = std::exchange(changedRows, {});
-  std::sort(changedAtStep.begin(), changedAtStep.end());
-  changedAtStep.erase(std::unique(changedAtStep.begin(), changedAtStep.end()), changedAtStep.end());
 
   // Bodies write their motion back; colliders they carry on child objects follow.
   bool anyMoved = false;
@@ -98,10 +98,7 @@ void PhysicsWorld::Impl::Step(float dt) {
     if (!g) continue;
     const btTransform& xf = bd.body->getWorldTransform();
     btVector3 mn, mx;
-    bd.body->getCollisionShape()->getAabb(btTransform(ToBt(bd.pose.rot), ToBt(bd.pose.pos)), mn, mx);
-    movedMin.setMin(mn);
-    movedMax.setMax(mx);
-    bd.body->getCollisionShape()->getAabb(xf, mn, mx);
+    MovedBounds(*bd.body->getCollisionShape(), btTransform(ToBt(bd.pose.rot), ToBt(bd.pose.pos)), xf, mn, mx);
     movedMin.setMin(mn);
     movedMax.setMax(mx);
     g->SetPosition(ToGlm(xf.getOrigin()));
@@ -129,9 +126,7 @@ void PhysicsWorld::Impl::Step(float dt) {
       ++i;
     } else if (i == triggerPairs.size() || touching[j] < triggerPairs[i]) {
       enters.push_back({EventType::Enter, RefOf(touching[j].a), RefOf(touching[j].b)});
-      const Collider* a = enters.back().a.get();
-      const Collider* b = enters.back().b.get();
-      heardNow[j] = uint8_t((a && HearsStays(*a) ? 1 : 0) | (b && HearsStays(*b) ? 2 : 0));
+      heardNow[j] = HeardSides(touching[j].a, touching[j].b);
       ++j;
     } else {
       if (heard[i]) stays.push_back({EventType::Stay, RefOf(touching[j].a), RefOf(touching[j].b), heard[i]});
@@ -179,8 +174,6 @@ void PhysicsWorld::Impl::SayWakes() {
 void PhysicsWorld::Impl::DetectChangedPairs() {
   world->updateAabbs();
   world->computeOverlappingPairs();
-  std::sort(changedRows.begin(), changedRows.end());
-  changedRows.erase(std::unique(changedRows.begin(), changedRows.end()), changedRows.end());
   struct PairsOf : btBroadphaseAabbCallback {
     btBroadphaseProxy* self = nullptr;
     btOverlappingPairCache* cache = nullptr;
@@ -198,8 +191,7 @@ void PhysicsWorld::Impl::DetectChangedPairs() {
     found.self = en.obj->getBroadphaseHandle();
     broadphase->aabbTest(en.reachMin, en.reachMax, found);
   }
-  std::sort(found.pairs.begin(), found.pairs.end());
-  found.pairs.erase(std::unique(found.pairs.begin(), found.pairs.end()), found.pairs.end());
+  SortUnique(found.pairs);
   btNearCallback near = dispatcher->getNearCallback();
   for (btBroadphasePair* p : found.pairs) near(*p, *dispatcher, world->getDispatchInfo());
 }
@@ -223,11 +215,7 @@ const std::vector<uint8_t>& PhysicsWorld::Impl::HeardPairs() {
   const uint64_t version = Engine::Get().world().structureVersion();
   if (pairHeard.size() != triggerPairs.size() || pairHeardAt != version) {
     pairHeard.assign(triggerPairs.size(), 0);
-    for (size_t i = 0; i < triggerPairs.size(); ++i) {
-      const Collider* a = RefOf(triggerPairs[i].a).get();
-      const Collider* b = RefOf(triggerPairs[i].b).get();
-      pairHeard[i] = uint8_t((a && HearsStays(*a) ? 1 : 0) | (b && HearsStays(*b) ? 2 : 0));
-    }
+    for (size_t i = 0; i < triggerPairs.size(); ++i) pairHeard[i] = HeardSides(triggerPairs[i].a, triggerPairs[i].b);
     pairHeardAt = version;
   }
   return pairHeard;
@@ -259,10 +247,7 @@ void PhysicsWorld::Impl::SweepMovers(std::vector<PairKey>& touching) {
     }
   };
   // A row that did not change since the last step stands where it stood then.
-  std::vector<int> rows = changedRows;
-  std::sort(rows.begin(), rows.end());
-  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-  for (int row : rows) {
+  for (int row : changedRows) {
     Entry& en = entries[size_t(row)];
     if (!en.live || en.body >= 0 || !en.obj) continue;
     btVector3 a = en.stepXf.getOrigin(), b = en.xf.getOrigin();

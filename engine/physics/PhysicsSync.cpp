@@ -52,10 +52,8 @@ void PhysicsWorld::Impl::SyncChanged(const std::vector<GameObject*>& roots) {
       if (const GameObject* child = c.get()) stack.push_back(child);
   }
   // In row order, as a full sync reads them.
-  std::sort(rowEntries.begin(), rowEntries.end());
-  rowEntries.erase(std::unique(rowEntries.begin(), rowEntries.end()), rowEntries.end());
-  std::sort(rowBodies.begin(), rowBodies.end());
-  rowBodies.erase(std::unique(rowBodies.begin(), rowBodies.end()), rowBodies.end());
+  SortUnique(rowEntries);
+  SortUnique(rowBodies);
   for (int e : rowEntries)
     if (entries[e].live && entries[e].body < 0) SyncEntry(e);
   for (int b : rowBodies)
@@ -108,11 +106,8 @@ bool PhysicsWorld::Impl::SyncEntry(int e) {
   if (p == en.pose) return false;
   en.pose = p;
   btTransform xf = ShapeTransform(en);
-  btVector3 mn0, mx0, mnNew, mxNew;
-  en.obj->getCollisionShape()->getAabb(en.obj->getWorldTransform(), mn0, mx0);
-  en.obj->getCollisionShape()->getAabb(xf, mnNew, mxNew);
-  mnNew.setMin(mn0);
-  mxNew.setMax(mx0);
+  btVector3 mnNew, mxNew;
+  MovedBounds(*en.obj->getCollisionShape(), en.obj->getWorldTransform(), xf, mnNew, mxNew);
   Changed(mnNew, mxNew);
   const bool shifted = !(xf.getOrigin() == en.xf.getOrigin());
   if (en.changedSinceStep) {
@@ -130,11 +125,7 @@ bool PhysicsWorld::Impl::SyncEntry(int e) {
   if (en.role == Role::Character && shifted) WakeLeaningOn(en.obj.get());
   if (en.role == Role::Static) {
     if (!en.carried) ++staticVersion;
-    btVector3 mn1, mx1;
-    en.obj->getCollisionShape()->getAabb(xf, mn1, mx1);
-    mn0.setMin(mn1);
-    mx0.setMax(mx1);
-    WakeAround(mn0, mx0);
+    WakeAround(mnNew, mxNew);
   }
   return true;
 }
@@ -211,12 +202,9 @@ void PhysicsWorld::Impl::SyncBody(int b) {
   bd.pose = p;
   if (!bd.body) return ChangedEverywhere();
   btTransform xf(ToBt(p.rot), ToBt(p.pos));
-  btVector3 mn0, mx0, mn1, mx1;
-  bd.body->getCollisionShape()->getAabb(bd.body->getWorldTransform(), mn0, mx0);
-  bd.body->getCollisionShape()->getAabb(xf, mn1, mx1);
-  mn1.setMin(mn0);
-  mx1.setMax(mx0);
-  Changed(mn1, mx1);
+  btVector3 mn, mx;
+  MovedBounds(*bd.body->getCollisionShape(), bd.body->getWorldTransform(), xf, mn, mx);
+  Changed(mn, mx);
   bd.body->setWorldTransform(xf);
   if (!bd.kinematic) {
     bd.body->setInterpolationWorldTransform(xf);

@@ -2,6 +2,7 @@
 // The inside of PhysicsWorld: its Bullet world and the tables that tie Bullet objects to
 // colliders and bodies. Bullet objects carry table indices (user index), never pointers to
 // components; table rows hold handles.
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <unordered_map>
@@ -29,6 +30,21 @@ inline btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
 inline glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline btQuaternion ToBt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
 inline glm::quat ToGlm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
+
+// The bounds a shape covers at either of two transforms (where a move took it from and to).
+inline void MovedBounds(const btCollisionShape& s, const btTransform& from, const btTransform& to, btVector3& mn, btVector3& mx) {
+  btVector3 mn1, mx1;
+  s.getAabb(from, mn, mx);
+  s.getAabb(to, mn1, mx1);
+  mn.setMin(mn1);
+  mx.setMax(mx1);
+}
+
+template <class T>
+void SortUnique(std::vector<T>& v) {
+  std::sort(v.begin(), v.end());
+  v.erase(std::unique(v.begin(), v.end()), v.end());
+}
 
 enum class Role { Static, Trigger, Character, Dynamic, Kinematic };
 
@@ -165,7 +181,7 @@ struct PhysicsWorld::Impl {
   const std::vector<uint8_t>& HeardPairs();
   std::vector<PairKey> contactPairs;    // sorted; (lower id, higher id)
   std::vector<PhysicsEvent> pendingExits;
-  std::vector<int> changedRows;  // rows whose changedSinceStep was set (may repeat)
+  std::vector<int> changedRows;  // rows whose changedSinceStep was set (may repeat until a step sorts it)
   std::vector<int> movedRows;    // rows with movedLastStep set
   std::vector<int> changedAtStep;  // sorted: the rows changed since the step before this one
   std::vector<PairKey> triggerContacts;  // sorted: the volumes' pairs their manifolds said touch
